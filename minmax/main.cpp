@@ -1,0 +1,76 @@
+#include "minmax.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "menu.h"
+
+// Guarda una lista de diez enteros y, desde un menú, la lee, calcula su
+// mínimo, su máximo y su media entera, y los muestra.
+int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
+{
+	char menu[] = "\na) Leer b) Calcular c) Mostrar q) Salir";
+	int lista[10] = {};
+	int max = 0;
+	int min = 0;
+	int media = 0;
+
+	auto leer = [&] { leer_lista(lista, 10); };
+	auto calcular = [&] {
+		calcular_extremos(lista, 10, &max, &min, &media);
+		std::puts("\n\nSe han efectuado los cálculos\n");
+	};
+	auto mostrar = [&] { mostrar_resultados(max, min, media); };
+	const opcion_menu opciones[] = {
+		{'A', leer},
+		{'B', calcular},
+		{'C', mostrar},
+	};
+
+	ejecutar_menu(menu, opciones);
+	return 0;
+}
+
+// Un número fuera del rango de int se guarda como el límite más cercano, no
+// truncado; "%ld" consume el mismo texto que "%d". Si la lectura falla, el
+// elemento no cambia.
+void leer_lista(int *lista, int num_elementos)
+{
+	std::puts("\nEscriba la lista:\n");
+	for (int i = 0; i < num_elementos; i++) {
+		long elemento = lista[i];
+		std::printf("Elemento nº %d: ", i);
+		std::scanf("%ld%*c", &elemento);
+		lista[i] = static_cast<int>(std::clamp<long>(elemento, INT_MIN, INT_MAX));
+	}
+}
+
+// La suma se lleva en 64 bits para que la media sea exacta con cualquier lista.
+void calcular_extremos(const int *lista, int num_elementos, int *maximo,
+    int *minimo, int *media)
+{
+	int max = lista[0];
+	int min = lista[0];
+	long long ave = 0;
+
+	for (int i = 0; i < num_elementos; i++) {
+		if (lista[i] > max)
+			max = lista[i];
+		else if (lista[i] < min)
+			min = lista[i];
+		ave += lista[i];
+	}
+	ave /= num_elementos;
+
+	*maximo = max;
+	*minimo = min;
+	*media = static_cast<int>(ave);
+}
+
+void mostrar_resultados(int maximo, int minimo, int media)
+{
+	std::printf("\nEl valor mínimo es %d\n", minimo);
+	std::printf("\nEl valor máximo es %d\n", maximo);
+	std::printf("\nEl valor medio es  %d\n", media);
+}

@@ -1,0 +1,156 @@
+#include "e2e.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Plazo de una ejecución: ningún programa espera nada tras el fin de su entrada.
+constexpr int plazo_ms = 20000;
+
+long long ahora_ms()
+{
+	timespec t;
+	clock_gettime(CLOCK_MONOTONIC, &t);
+	return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+void tuberia(int extremos[2])
+{
+	if (pipe2(extremos, O_CLOEXEC) != 0)
+		throw std::runtime_error(std::strerror(errno));
+}
+
+}  // namespace
+
+ejecucion ejecutar(const std::vector<std::string> &orden,
+    const std::string &entrada, const char *salida_a)
+{
+	// Un programa que termina sin leer toda su entrada no debe matar al ejecutor.
+	std::signal(SIGPIPE, SIG_IGN);
+
+	int a_hijo[2], de_hijo[2], errores_hijo[2];
+	tuberia(a_hijo);
+	tuberia(de_hijo);
+	tuberia(errores_hijo);
+
+	posix_spawn_file_actions_t acciones;
+	posix_spawn_file_actions_init(&acciones);
+	posix_spawn_file_actions_adddup2(&acciones, a_hijo[0], 0);
+	if (salida_a)
+		posix_spawn_file_actions_addopen(&acciones, 1, salida_a, O_WRONLY, 0);
+	else
+		posix_spawn_file_actions_adddup2(&acciones, de_hijo[1], 1);
+	posix_spawn_file_actions_adddup2(&acciones, errores_hijo[1], 2);
+
+	// El hijo recibe SIGPIPE con su acción por omisión, no la de este proceso.
+	posix_spawnattr_t atributos;
+	posix_spawnattr_init(&atributos);
+	sigset_t por_omision;
+	sigemptyset(&por_omision);
+	sigaddset(&por_omision, SIGPIPE);
+	posix_spawnattr_setsigdefault(&atributos, &por_omision);
+	posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGDEF);
+
+	std::vector<char *> argv;
+	for (const std::string &a : orden)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+
+	pid_t pid;
+	int error = posix_spawn(&pid, argv[0], &acciones, &atributos, argv.data(), environ);
+	posix_spawn_file_actions_destroy(&acciones);
+	posix_spawnattr_destroy(&atributos);
+	close(a_hijo[0]);
+	close(de_hijo[1]);
+	close(errores_hijo[1]);
+	if (error != 0)
+		throw std::runtime_error(orden[0] + ": " + std::strerror(error));
+
+	ejecucion r{"", "", 0, false};
+	size_t escrito = 0;
+	int escritura = a_hijo[1];
+	fcntl(escritura, F_SETFL, O_NONBLOCK);
+	if (entrada.empty()) {
+		close(escritura);
+		escritura = -1;
+	}
+
+	const long long limite = ahora_ms() + plazo_ms;
+	int lecturas_abiertas = 2;
+	while (lecturas_abiertas > 0 || escritura >= 0) {
+		pollfd fds[3] = {{de_hijo[0], POLLIN, 0}, {errores_hijo[0], POLLIN, 0},
+		    {escritura, POLLOUT, 0}};
+		long long resta = limite - ahora_ms();
+		if (resta <= 0) {
+			kill(pid, SIGKILL);
+			r.agotado = true;
+			break;
+		}
+		if (poll(fds, 3, static_cast<int>(resta)) < 0 && errno != EINTR)
+			break;
+		std::string *destinos[2] = {&r.salida, &r.errores};
+		for (int k = 0; k < 2; k++) {
+			if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP)))
+				continue;
+			char bloque[4096];
+			ssize_t n = read(fds[k].fd, bloque, sizeof bloque);
+			if (n > 0) {
+				destinos[k]->append(bloque, static_cast<size_t>(n));
+			} else {
+				close(fds[k].fd);
+				(k == 0 ? de_hijo[0] : errores_hijo[0]) = -1;
+				lecturas_abiertas--;
+			}
+		}
+		if (escritura >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+			ssize_t n = write(escritura, entrada.data() + escrito, entrada.size() - escrito);
+			if (n > 0)
+				escrito += static_cast<size_t>(n);
+			if ((n < 0 && errno != EAGAIN) || escrito == entrada.size()) {
+				close(escritura);
+				escritura = -1;
+			}
+		}
+	}
+	for (int fd : {de_hijo[0], errores_hijo[0], escritura})
+		if (fd >= 0)
+			close(fd);
+
+	int estado;
+	waitpid(pid, &estado, 0);
+	r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+	return r;
+}
+
+std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos)
+{
+	std::vector<std::string> orden{PROGRAMA};
+	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+	return orden;
+}
+
+std::string nombre_del_caso(const testing::TestParamInfo<caso> &info)
+{
+	return info.param.nombre;
+}
+
+TEST_P(extremo_a_extremo, salida_y_estado)
+{
+	const caso &c = GetParam();
+	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada);
+	EXPECT_FALSE(r.agotado) << "no terminó en el plazo";
+	EXPECT_EQ(r.salida, c.salida);
+	EXPECT_EQ(r.estado, c.estado);
+	EXPECT_EQ(r.errores, "");
+}

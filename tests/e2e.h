@@ -1,0 +1,44 @@
+#ifndef E2E_H
+#define E2E_H
+
+// Pruebas de extremo a extremo: se ejecuta el programa construido con unos
+// argumentos y una entrada por tubería, y se comparan byte a byte su salida
+// estándar y su estado de salida.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+struct caso {
+	const char *nombre;
+	std::vector<std::string> argumentos;
+	std::string entrada;
+	std::string salida;
+	int estado = 0;
+};
+
+struct ejecucion {
+	std::string salida;
+	std::string errores;
+	int estado;  // el de exit, o 128 + la señal que lo terminó
+	bool agotado;  // no terminó en el plazo y se mató
+};
+
+// Ejecuta orden[0] con los demás elementos como argumentos. Con salida_a, la
+// salida estándar va a ese fichero en lugar de a la tubería.
+ejecucion ejecutar(const std::vector<std::string> &orden,
+    const std::string &entrada, const char *salida_a = nullptr);
+
+// El programa bajo prueba de este ejecutable de pruebas.
+std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos);
+
+// gtest muestra el caso por su nombre, no por sus bytes.
+inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
+
+class extremo_a_extremo : public testing::TestWithParam<caso> {};
+
+// Nombre legible del caso para gtest.
+std::string nombre_del_caso(const testing::TestParamInfo<caso> &info);
+
+#endif

@@ -1,0 +1,116 @@
+#include "minmax.h"
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "e2e.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+struct caso_extremos {
+	const char *nombre;
+	std::array<int, 10> lista;
+	int maximo, minimo, media;
+};
+
+class extremos : public testing::TestWithParam<caso_extremos> {};
+
+TEST_P(extremos, maximo_minimo_y_media)
+{
+	const caso_extremos &c = GetParam();
+	int maximo = 1, minimo = 1, media = 1;
+	calcular_extremos(c.lista.data(), 10, &maximo, &minimo, &media);
+	EXPECT_EQ(maximo, c.maximo);
+	EXPECT_EQ(minimo, c.minimo);
+	EXPECT_EQ(media, c.media);
+}
+
+constexpr int M = INT_MAX;
+constexpr int m = INT_MIN;
+
+INSTANTIATE_TEST_SUITE_P(minmax, extremos, testing::Values(
+	caso_extremos{"ejemplo", {4, -2, 7, 0, 7, 3, -5, 1, 9, 6}, 9, -5, 3},
+	caso_extremos{"extremos_al_principio", {9, -5, 0, 1, 2, 3, 4, 5, 6, 7}, 9, -5, 3},
+	caso_extremos{"extremos_al_final", {0, 1, 2, 3, 4, 5, 6, 7, -5, 9}, 9, -5, 3},
+	caso_extremos{"minimo_primero_maximo_ultimo", {-8, 0, 0, 0, 0, 0, 0, 0, 0, 8}, 8, -8, 0},
+	caso_extremos{"iguales", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, 7, 7, 7},
+	caso_extremos{"suma_95", {10, 10, 10, 10, 10, 10, 10, 10, 10, 5}, 10, 5, 9},
+	caso_extremos{"suma_menos_95", {-10, -10, -10, -10, -10, -10, -10, -10, -10, -5}, -5, -10, -9},
+	caso_extremos{"suma_menos_19", {-19, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, -19, -1},
+	caso_extremos{"suma_mayor_que_int", {M, M, M, M, M, M, M, M, M, M}, M, M, M},
+	caso_extremos{"suma_menor_que_int", {m, m, m, m, m, m, m, m, m, m}, m, m, m},
+	caso_extremos{"limites_mezclados", {M, m, M, m, M, m, M, m, M, 0}, M, m, 214748364}),
+	[](const auto &info) { return std::string(info.param.nombre); });
+
+// Textos del diálogo.
+const std::string menu = "\na) Leer b) Calcular c) Mostrar q) Salir: ";
+const std::string saliendo = "\n\nSaliendo\n\n";
+const std::string incorrecta = "\n\nOpción incorrecta\n\n";
+const std::string calculados = "\n\nSe han efectuado los cálculos\n\n";
+
+// Lo que escribe la opción A: el encabezado y los diez avisos.
+std::string pedir_lista()
+{
+	std::string s = "\nEscriba la lista:\n\n";
+	for (int i = 0; i < 10; i++)
+		s += "Elemento nº " + std::to_string(i) + ": ";
+	return s;
+}
+
+std::string resultados(int minimo, int maximo, int media)
+{
+	return "\nEl valor mínimo es " + std::to_string(minimo) +
+	    "\n\nEl valor máximo es " + std::to_string(maximo) +
+	    "\n\nEl valor medio es  " + std::to_string(media) + "\n";
+}
+
+const std::string lista_ejemplo = "4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\n";
+const std::string leida = menu + pedir_lista();  // tras elegir A
+const std::string ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
+
+INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
+	caso{"ejemplo", {}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
+	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", ejemplo},
+	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", ejemplo},
+	caso{"lista_en_una_linea", {}, "a\n4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},
+	caso{"argumentos_ignorados", {"-h", "x"}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
+	caso{"elecciones_incorrectas", {}, " a\n\nd\nz\nZ\n5\n-\nñ\ná\n\xff\n\x00q\nq\n"s,
+	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta +
+	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta +
+	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + saliendo},
+	caso{"q_sin_nueva_linea", {}, "q", menu + saliendo},
+	caso{"ultima_linea_sin_nueva_linea", {}, "c", menu + resultados(0, 0, 0) + menu + saliendo},
+	caso{"antes_de_leer", {}, "c\nb\nc\nq\n",
+	    menu + resultados(0, 0, 0) + menu + calculados + menu + resultados(0, 0, 0) + menu + saliendo},
+	// 63 bytes por lectura: c y 62 x, luego b y 62 y, luego el salto de línea solo.
+	caso{"linea_larga", {}, "a\n" + lista_ejemplo + "c" + std::string(62, 'x') + "b" + std::string(62, 'y') + "\nc\nq\n",
+	    leida + menu + resultados(0, 0, 0) + menu + calculados + menu + incorrecta +
+	    menu + resultados(-5, 9, 3) + menu + saliendo},
+	// La acción A lee primero lo que la línea del menú no cupo en la lectura.
+	caso{"linea_larga_antes_de_la_lista", {}, "a" + std::string(62, ' ') + "4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},
+	// La b detiene la lectura; los elementos siguientes quedan como estaban
+	// y el menú toma la b como elección.
+	caso{"no_numero_en_la_lista", {}, "a\n1\n2\nb\nc\nq\n",
+	    leida + menu + calculados + menu + resultados(0, 2, 0) + menu + saliendo},
+	caso{"no_numero_conserva_la_lista_anterior", {}, "a\n" + lista_ejemplo + "a\n100\nx\nb\nc\nq\n",
+	    leida + leida + menu + incorrecta + menu + calculados + menu + resultados(-5, 100, 12) + menu + saliendo},
+	caso{"decimal_ocupa_dos_elementos", {}, "a\n12.5\n1\n1\n1\n1\n1\n1\n1\n1\nb\nc\nq\n",
+	    leida + menu + calculados + menu + resultados(1, 12, 2) + menu + saliendo},
+	caso{"leer_de_nuevo_tras_calcular", {}, "a\n" + lista_ejemplo + "b\na\n1 2 3 4 5 6 7 8 9 100\nc\nb\nc\nq\n",
+	    leida + menu + calculados + leida + menu + resultados(-5, 9, 3) + menu + calculados +
+	    menu + resultados(1, 100, 14) + menu + saliendo},
+	caso{"fin_de_entrada_en_el_menu", {}, "", menu + saliendo},
+	caso{"fin_de_entrada_en_la_lista", {}, "a\n1\n2\n", leida + menu + saliendo},
+	caso{"fin_de_entrada_tras_calcular", {}, "a\n" + lista_ejemplo + "b\nc\n",
+	    leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo},
+	caso{"fuera_del_rango_de_int", {}, "a\n3000000000\n-3000000000\n99999999999999999999999\n0\n0\n0\n0\n0\n0\n0\nb\nc\nq\n",
+	    leida + menu + calculados + menu + resultados(INT_MIN, INT_MAX, 214748364) + menu + saliendo},
+	caso{"suma_fuera_del_rango_de_int", {}, "a\n2147483647 2147483647 2147483647 2147483647 2147483647 "
+	    "2147483647 2147483647 2147483647 2147483647 2147483646\nb\nc\nq\n",
+	    leida + menu + calculados + menu + resultados(2147483646, INT_MAX, 2147483646) + menu + saliendo}),
+	nombre_del_caso);
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Los objetos reubicables que se entregan y los programas construidos, vistos
+// con las herramientas de binutils.
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string salida_de(const std::string &orden)
+{
+	std::string salida;
+	FILE *f = popen(orden.c_str(), "r");
+	if (f == nullptr)
+		return salida;
+	char bloque[4096];
+	size_t n;
+	while ((n = fread(bloque, 1, sizeof bloque, f)) > 0)
+		salida.append(bloque, n);
+	EXPECT_EQ(pclose(f), 0) << orden;
+	return salida;
+}
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+	std::vector<std::string> v;
+	std::istringstream s(texto);
+	for (std::string l; std::getline(s, l);)
+		v.push_back(l);
+	return v;
+}
+
+std::string ruta(const std::string &relativa)
+{
+	return std::string(DIR_CONSTRUCCION) + "/" + relativa;
+}
+
+// Para cada rutina definida en el objeto, los nombres de sus parámetros y de
+// sus variables locales, incluidas las de bloques anidados. Una definición
+// que sigue a su declaración no repite el nombre: lo toma de la declaración
+// a la que apunta DW_AT_specification.
+std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::string &objeto)
+{
+	std::map<std::string, std::set<std::string>> rutinas;
+	std::map<std::string, std::string> nombre_en;  // desplazamiento -> nombre
+	std::string rutina, etiqueta, desplazamiento;
+	int nivel = 0;
+	for (const std::string &l : lineas(salida_de("readelf --debug-dump=info " + objeto))) {
+		if (l.starts_with(" <") && l.find(">: Abbrev Number:") != std::string::npos) {
+			nivel = std::stoi(l.substr(2));
+			desplazamiento = l.substr(l.find("><") + 2, l.find(">:") - l.find("><") - 2);
+			size_t t = l.find("(DW_TAG_");
+			etiqueta = t == std::string::npos ? "" : l.substr(t + 1, l.find(')', t) - t - 1);
+			if (nivel <= 1)
+				rutina.clear();
+			continue;
+		}
+		std::string nombre;
+		if (l.find("DW_AT_name") != std::string::npos) {
+			nombre = l.substr(l.rfind(": ") + 2);
+			nombre_en[desplazamiento] = nombre;
+		} else if (size_t e = l.find("DW_AT_specification: <0x"); e != std::string::npos) {
+			nombre = nombre_en[l.substr(e + 24, l.find('>', e) - e - 24)];
+		} else {
+			continue;
+		}
+		if (nivel == 1 && etiqueta == "DW_TAG_subprogram") {
+			rutina = nombre;
+			rutinas[rutina];
+		} else if (!rutina.empty() && nivel > 1 &&
+		    (etiqueta == "DW_TAG_formal_parameter" || etiqueta == "DW_TAG_variable")) {
+			rutinas[rutina].insert(nombre);
+		}
+	}
+	return rutinas;
+}
+
+std::set<std::string> simbolos_de_libc()
+{
+	std::set<std::string> s;
+	for (std::string l : lineas(salida_de("nm -D --defined-only --format=just-symbols " LIBC)))
+		s.insert(l.substr(0, l.find('@')));
+	return s;
+}
+
+struct objeto {
+	const char *nombre;
+	const char *ruta;
+	// Cada rutina visible por su nombre sin decorar, con sus parámetros y locales.
+	std::map<std::string, std::set<std::string>> rutinas;
+	// Prefijos de símbolos sin definir que no vienen de la biblioteca de C.
+	std::vector<std::string> otros_permitidos;
+};
+
+void PrintTo(const objeto &o, std::ostream *os) { *os << o.nombre; }
+
+class objetos : public testing::TestWithParam<objeto> {};
+
+TEST_P(objetos, es_reubicable_con_lineas)
+{
+	std::string o = ruta(GetParam().ruta);
+	EXPECT_NE(salida_de("readelf -h " + o).find("REL (Relocatable file)"), std::string::npos);
+	EXPECT_NE(salida_de("readelf --debug-dump=decodedline " + o).find(".cpp"), std::string::npos);
+}
+
+TEST_P(objetos, define_sus_rutinas_sin_decorar)
+{
+	std::set<std::string> definidos;
+	for (const std::string &l : lineas(salida_de("nm --defined-only " + ruta(GetParam().ruta))))
+		if (l.size() > 19 && l[17] == 'T')
+			definidos.insert(l.substr(19));
+	for (const auto &[rutina, nombres] : GetParam().rutinas)
+		EXPECT_TRUE(definidos.count(rutina)) << rutina;
+}
+
+TEST_P(objetos, nombra_parametros_y_locales)
+{
+	auto rutinas = nombres_de_depuracion(ruta(GetParam().ruta));
+	for (const auto &[rutina, nombres] : GetParam().rutinas) {
+		ASSERT_TRUE(rutinas.count(rutina)) << rutina;
+		for (const std::string &n : nombres)
+			EXPECT_TRUE(rutinas[rutina].count(n)) << rutina << ": " << n;
+	}
+}
+
+TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c)
+{
+	std::set<std::string> libc = simbolos_de_libc();
+	ASSERT_FALSE(libc.empty());
+	std::string o = ruta(GetParam().ruta);
+	for (const std::string &s : lineas(salida_de("nm -u --format=just-symbols " + o))) {
+		bool otro = false;
+		for (const std::string &p : GetParam().otros_permitidos)
+			otro = otro || s.starts_with(p);
+		EXPECT_TRUE(otro || libc.count(s)) << s;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
+	objeto{"minmax_main", "minmax/main.o",
+	    {{"main", {"argc", "argv", "menu", "lista", "max", "min", "media"}},
+	     {"leer_lista", {"lista", "num_elementos", "i"}},
+	     {"calcular_extremos", {"lista", "num_elementos", "maximo", "minimo", "media",
+	         "max", "min", "ave", "i"}},
+	     {"mostrar_resultados", {"maximo", "minimo", "media"}}},
+	    {"_Z13ejecutar_menu"}}),
+	[](const auto &info) { return std::string(info.param.nombre); });
+
+// Un programa no carga más biblioteca compartida que la de C.
+class programas : public testing::TestWithParam<const char *> {};
+
+TEST_P(programas, solo_necesita_la_biblioteca_de_c)
+{
+	for (const std::string &l : lineas(salida_de("readelf -d " + ruta(GetParam()))))
+		if (l.find("(NEEDED)") != std::string::npos) {
+			EXPECT_NE(l.find("[libc.so.6]"), std::string::npos) << l;
+		}
+}
+
+INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::Values(
+	"minmax/minmax"),
+	[](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('/')); });
+
+}  // namespace
