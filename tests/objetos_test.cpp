@@ -80,11 +80,13 @@ std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::st
 	return rutinas;
 }
 
+// Lo que exporta la biblioteca de C, con su parte matemática.
 std::set<std::string> simbolos_de_libc()
 {
 	std::set<std::string> s;
-	for (std::string l : lineas(salida_de("nm -D --defined-only --format=just-symbols " LIBC)))
-		s.insert(l.substr(0, l.find('@')));
+	for (const char *biblioteca : {LIBC, LIBM})
+		for (std::string l : lineas(salida_de(std::string("nm -D --defined-only --format=just-symbols ") + biblioteca)))
+			s.insert(l.substr(0, l.find('@')));
 	return s;
 }
 
@@ -148,7 +150,16 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	     {"calcular_extremos", {"lista", "num_elementos", "maximo", "minimo", "media",
 	         "max", "min", "ave", "i"}},
 	     {"mostrar_resultados", {"maximo", "minimo", "media"}}},
-	    {"_Z13ejecutar_menu"}}),
+	    {"_Z13ejecutar_menu"}},
+	objeto{"auxliares", "vectores/auxliares.o",
+	    {{"leer_vector", {"x"}},
+	     {"escribir_vector", {"x", "i"}},
+	     {"leer_matriz", {"m"}},
+	     {"escribir_matriz", {"m"}},
+	     {"prod_escalar", {"u", "v", "i", "res"}},
+	     {"prod_vectorial", {"u", "v", "res"}},
+	     {"modulo", {"v", "i", "res"}}},
+	    {}}),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
 // Un programa no carga más biblioteca compartida que la de C.
@@ -163,7 +174,7 @@ TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 }
 
 INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::Values(
-	"minmax/minmax"),
+	"minmax/minmax", "sumaresta/sumaresta", "vectores/vectores", "matvec/matvec"),
 	[](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('/')); });
 
 }  // namespace

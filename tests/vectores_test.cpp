@@ -1,0 +1,132 @@
+#include "auxliares.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "e2e.h"
+
+namespace {
+
+using vector = std::array<float, 3>;
+using bits = std::uint32_t;
+
+bits de(float x) { return std::bit_cast<bits>(x); }
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// Dos vectores y lo que deben dar las tres rutinas de cálculo, bit a bit.
+struct caso_productos {
+	const char *nombre;
+	vector u, v;
+	float escalar;
+	vector vectorial;
+	float modulo_u;
+};
+
+class productos : public testing::TestWithParam<caso_productos> {};
+
+TEST_P(productos, en_precision_simple)
+{
+	const caso_productos &c = GetParam();
+	vector res = {9, 9, 9};
+	prod_vectorial(c.u.data(), c.v.data(), res.data());
+	EXPECT_EQ(de(prod_escalar(c.u.data(), c.v.data())), de(c.escalar));
+	for (int i = 0; i < 3; i++)
+		EXPECT_EQ(de(res[i]), de(c.vectorial[i])) << "componente " << i;
+	EXPECT_EQ(de(modulo(c.u.data())), de(c.modulo_u));
+}
+
+INSTANTIATE_TEST_SUITE_P(auxliares, productos, testing::Values(
+	caso_productos{"ejemplo", {1, 2, 3}, {4, 5, 6}, 32, {-3, 6, -3}, 3.7416575f},
+	caso_productos{"base", {1, 0, 0}, {0, 1, 0}, 0, {0, 0, 1}, 1},
+	caso_productos{"tres_cuatro_cinco", {3, 4, 0}, {1, 1, 1}, 7, {4, -3, -1}, 5},
+	caso_productos{"unos", {1, 1, 1}, {-1, 0, 1}, 0, {1, -2, 1}, 1.7320508f},
+	// Los productos son -0, pero la suma parte de +0.
+	caso_productos{"ceros_negativos", {0, 0, 0}, {-1, -1, -1}, 0, {0, 0, 0}, 0},
+	// 0·(−1) − 1·0 es −0.
+	caso_productos{"cero_negativo_en_el_vectorial", {0, 0, 0}, {1, 1, -1}, 0, {-0.0f, 0, 0}, 0},
+	// 1e20 al cuadrado se sale de los Reales.
+	caso_productos{"desbordamiento", {1e20f, 0, 0}, {1e20f, 1, 0}, inf, {0, 0, 1e20f}, inf},
+	caso_productos{"nan", {nan, 0, 0}, {1, 0, 0}, nan, {0, nan, nan}, nan}),
+	[](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(auxliares, el_producto_escalar_suma_en_orden)
+{
+	// 2^24 + 1 se redondea a 2^24 antes de restar 2^24.
+	vector u = {16777216, 1, -16777216}, v = {1, 1, 1};
+	EXPECT_EQ(prod_escalar(u.data(), v.data()), 0);
+}
+
+TEST(auxliares, las_rutinas_de_matrices_no_hacen_nada)
+{
+	float m[2][3] = {{1, 2, 3}, {4, 5, 6}};
+	leer_matriz(m);
+	escribir_matriz(m);
+	EXPECT_EQ(m[0][0], 1);
+	EXPECT_EQ(m[1][2], 6);
+}
+
+const std::string pedir = "\n\nEscriba las componentes del vector: ";
+const std::string avisos = "Vector a - " + pedir + "Vector b - " + pedir;
+
+// El informe, con las celdas y los números ya escritos.
+std::string informe(const std::string &a, const std::string &b, const std::string &escalar,
+    const std::string &axb, const std::string &coseno, const std::string &seno)
+{
+	return avisos + "\n\nvector a: (" + a + ")\n\nvector b: (" + b + ")\n\n\n" +
+	    "Producto escalar: " + escalar + "\n\n" +
+	    "Producto vectorial axb: (" + axb + ")\n\n\n" +
+	    "Coseno del ángulo que forman: " + coseno + "\n" +
+	    "Seno del ángulo que forman:   " + seno + "\n" +
+	    "\n\nTerminación normal del programa.\n\n";
+}
+
+const std::string ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.00 ", " 32.00",
+    " -3.00   6.00  -3.00 ", "  0.97", "  0.22");
+const std::string ceros = "  0.00   0.00   0.00 ";
+
+INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
+	caso{"ejemplo", {}, "1 2 3\n4 5 6\n", ejemplo},
+	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
+	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
+	caso{"argumentos_ignorados", {"a", "b", "c"}, "1 2 3\n4 5 6\n", ejemplo},
+	caso{"paralelos", {}, "1 2 3\n2 4 6\n",
+	    informe("  1.00   2.00   3.00 ", "  2.00   4.00   6.00 ", " 28.00", ceros, "  1.00", "  0.00")},
+	caso{"paralelos_coseno_mayor_que_uno", {}, "3 3 3\n1 1 1\n",
+	    informe("  3.00   3.00   3.00 ", "  1.00   1.00   1.00 ", "  9.00", ceros, "  1.00", "  0.00")},
+	caso{"opuestos", {}, "1 2 3\n-2 -4 -6\n",
+	    informe("  1.00   2.00   3.00 ", " -2.00  -4.00  -6.00 ", "-28.00", ceros, " -1.00", "  0.00")},
+	caso{"perpendiculares", {}, "1 1 1\n-1 0 1\n",
+	    informe("  1.00   1.00   1.00 ", " -1.00   0.00   1.00 ", "  0.00", "  1.00  -2.00   1.00 ",
+	        "  0.00", "  1.00")},
+	// 0/0: la biblioteca de C escribe el nan que produce la división.
+	caso{"vector_cero", {}, "0 0 0\n1 1 -1\n",
+	    informe(ceros, "  1.00   1.00  -1.00 ", "  0.00", " -0.00   0.00   0.00 ", "  -nan", "  -nan")},
+	caso{"segundo_vector_cero", {}, "1 1 -1\n0 0 0\n",
+	    informe("  1.00   1.00  -1.00 ", ceros, "  0.00", "  0.00  -0.00   0.00 ", "  -nan", "  -nan")},
+	caso{"escalar_de_ceros_negativos", {}, "0 0 0\n-1 -1 -1\n",
+	    informe(ceros, " -1.00  -1.00  -1.00 ", "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"celda_ancha", {}, "200 0 0\n0 0 3\n",
+	    informe("200.00   0.00   0.00 ", "  0.00   0.00   3.00 ", "  0.00", "  0.00 -600.00   0.00 ",
+	        "  0.00", "  1.00")},
+	// El módulo de a es infinito: el coseno da 0 y el seno, infinito entre infinito.
+	caso{"infinitos", {}, "1e20 0 0\n1 1 0\n",
+	    informe("100000002004087734272.00   0.00   0.00 ", "  1.00   1.00   0.00 ",
+	        "100000002004087734272.00", "  0.00   0.00 100000002004087734272.00 ", "  0.00", "  -nan")},
+	// La coma termina el número y se queda sin leer: la segunda lectura se
+	// detiene en ella y b conserva sus ceros.
+	caso{"coma_decimal", {}, "1,5 2 3\n4 5 6\n",
+	    informe("  1.00   0.00   0.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"no_numero_a_mitad", {}, "1 2 k\n4 5 6\n",
+	    informe("  1.00   2.00   0.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"fin_de_entrada_tras_el_primero", {}, "1 2 3\n",
+	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"fin_de_entrada_al_primer_aviso", {}, "",
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")}),
+	nombre_del_caso);
+
+}  // namespace
