@@ -174,7 +174,8 @@ TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 }
 
 INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::Values(
-	"minmax/minmax", "sumaresta/sumaresta", "vectores/vectores", "matvec/matvec"),
+	"minmax/minmax", "sumaresta/sumaresta", "vectores/vectores", "matvec/matvec",
+	"volumen/volumen", "media3/media3"),
 	[](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('/')); });
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "e2e.h"
+
+namespace {
+
+const std::string uso = "\n\nUtilización: volumen largo ancho alto\n\n";
+
+// Lo que escribe una ejecución con tres argumentos, con los números ya escritos.
+std::string volumen(const std::string &medidas, const std::string &resultado)
+{
+	return "\n\nEl volumen de un prisma (" + medidas + ") metros es " + resultado +
+	    "m3\n\n\nTerminación normal del programa\n\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
+	caso{"ejemplo", {"2", "3", "4.5"}, "", volumen("2.00 x 3.00 x 4.50", " 27.00")},
+	caso{"sin_argumentos", {}, "", uso, 1},
+	caso{"un_argumento", {"2"}, "", uso, 1},
+	caso{"dos_argumentos", {"2", "3"}, "", uso, 1},
+	caso{"cuatro_argumentos", {"2", "3", "4", "5"}, "", uso, 1},
+	caso{"no_lee_la_entrada", {"2", "3"}, "2 3 4\n", uso, 1},
+	caso{"no_numero_vale_cero", {"abc", "2", "3"}, "", volumen("0.00 x 2.00 x 3.00", "  0.00")},
+	caso{"vacio_vale_cero", {"", "2", "3"}, "", volumen("0.00 x 2.00 x 3.00", "  0.00")},
+	caso{"la_coma_termina_el_numero", {"2,5", "2", "2"}, "", volumen("2.00 x 2.00 x 2.00", "  8.00")},
+	caso{"se_ignora_lo_que_sigue", {"7m", "1", "1"}, "", volumen("7.00 x 1.00 x 1.00", "  7.00")},
+	caso{"negativo", {"-2", "3", "4"}, "", volumen("-2.00 x 3.00 x 4.00", "-24.00")},
+	caso{"volumen_de_siete_columnas", {"10", "10", "10"}, "", volumen("10.00 x 10.00 x 10.00", "1000.00")},
+	// Cada producto es un Real: el resultado queda justo por encima de 0.045.
+	caso{"precision_simple", {"0.05", "0.3", "3"}, "", volumen("0.05 x 0.30 x 3.00", "  0.05")},
+	caso{"hexadecimal_y_exponente", {"0x10", "0x1p-2", "1e1"}, "", volumen("16.00 x 0.25 x 10.00", " 40.00")},
+	caso{"infinito_y_nan", {"inf", "-Infinity", "nan"}, "", volumen("inf x -inf x nan", "   nan")},
+	caso{"infinito_por_cero", {"inf", "0", "1"}, "", volumen("inf x 0.00 x 1.00", "  -nan")},
+	caso{"mayor_que_un_real", {"1e39", "1", "-1"}, "", volumen("inf x 1.00 x -1.00", "  -inf")},
+	caso{"menor_que_un_real", {"1e-50", "1", "1"}, "", volumen("0.00 x 1.00 x 1.00", "  0.00")},
+	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")}),
+	nombre_del_caso);
+
+// El texto de uso nombra siempre volumen, se llame como se llame el programa.
+TEST(volumen, uso_con_otro_nombre)
+{
+	char dir[] = "/tmp/volumen.XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string enlace = std::string(dir) + "/otro_nombre";
+	ASSERT_EQ(symlink(orden_del_programa({})[0].c_str(), enlace.c_str()), 0);
+	ejecucion r = ejecutar({enlace, "1", "2"}, "");
+	unlink(enlace.c_str());
+	rmdir(dir);
+	EXPECT_EQ(r.salida, uso);
+	EXPECT_EQ(r.estado, 1);
+}
+
+}  // namespace
