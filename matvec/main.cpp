@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "auxiliares.h"
+#include "salida.h"
 
 // Lee una matriz de 3×3 y un vector, los muestra y escribe su producto.
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
@@ -22,5 +23,5 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	std::puts("\n\nEl producto de la matriz por el vector es:\n");
 	escribir_vector(res);
 	std::puts("\n\nTerminación normal del programa.\n");
-	return 0;
+	return estado_final("matvec", 0);
 }

@@ -2,6 +2,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "salida.h"
+
 // Un número fuera del rango de int se guarda como el límite más cercano, no
 // truncado.
 static int a_entero(long n)
@@ -26,5 +28,5 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	int media = static_cast<int>(suma / 3);
 
 	std::fprintf(stdout, "La media de %d, %d y %d es %d\n", num1, num2, num3, media);
-	return 0;
+	return estado_final("media3", 0);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "menu.h"
+#include "salida.h"
 
 // Guarda una lista de diez enteros y, desde un menú, la lee, calcula su
 // mínimo, su máximo y su media entera, y los muestra.
@@ -29,7 +30,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	};
 
 	ejecutar_menu(menu, opciones);
-	return 0;
+	return estado_final("minmax", 0);
 }
 
 // Un número fuera del rango de int se guarda como el límite más cercano, no

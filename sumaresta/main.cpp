@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "menu.h"
+#include "salida.h"
 
 // Lee dos matrices reales de 2×2 y, desde un menú, calcula su suma y su
 // diferencia elemento a elemento y muestra cada resultado con sus operandos.
@@ -42,7 +43,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	};
 
 	ejecutar_menu(menu, opciones);
-	return 0;
+	return estado_final("sumaresta", 0);
 }
 
 void pedir_matriz(float m[][2], int num_filas, int num_columnas)

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "auxliares.h"
+#include "salida.h"
 
 // Lee dos vectores a y b y muestra los dos, su producto escalar, su producto
 // vectorial a × b, y el coseno y el seno del ángulo que forman.
@@ -41,5 +42,5 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	std::printf("Coseno del ángulo que forman: %6.2f\n", coseno);
 	std::printf("Seno del ángulo que forman:   %6.2f\n", seno);
 	std::puts("\n\nTerminación normal del programa.\n");
-	return 0;
+	return estado_final("vectores", 0);
 }
