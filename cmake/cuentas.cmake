@@ -5,8 +5,25 @@
 # lee errno) y no cambia ningún resultado.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
 
-# Los programas no examinan a propósito lo que devuelven sus lecturas.
+# Los programas no examinan a propósito lo que devuelven sus lecturas, y
+# con _FORTIFY_SOURCE scanf avisa de ello.
 add_compile_options(-Wno-unused-result)
+
+# Endurecimiento como el de los paquetes de Debian: ejecutables
+# independientes de la posición, RELRO completo con enlace inmediato,
+# protector de pila, comprobaciones de _FORTIFY_SOURCE al optimizar y pila
+# no ejecutable. Los sanitizadores hacen sus propias comprobaciones y no
+# conviven con _FORTIFY_SOURCE.
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 al optimizar" ON)
+if(CUENTAS_FORTIFICAR)
+  add_compile_options(
+    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endif()
+add_link_options(LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
 
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #
@@ -29,6 +46,28 @@ function(cuentas_programa nombre)
     list(APPEND objetos ${objeto})
   endforeach()
   add_executable(${nombre} ${objetos})
-  set_target_properties(${nombre} PROPERTIES LINKER_LANGUAGE CXX)
+  set_target_properties(${nombre} PROPERTIES LINKER_LANGUAGE CXX
+    CUENTAS_UNIDADES "${arg_UNIDADES}")
   target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA})
+endfunction()
+
+# cuentas_unidades_de(DESTINO PROGRAMA)
+#
+# Enlaza en DESTINO (unas pruebas, un fuzzer) todas las unidades de PROGRAMA
+# desde sus propios objetos, con main renombrado a main_del_programa para que
+# DESTINO ponga el suyo.
+function(cuentas_unidades_de destino programa)
+  get_target_property(unidades ${programa} CUENTAS_UNIDADES)
+  foreach(unidad IN LISTS unidades)
+    set(biblioteca ${programa}_${unidad})
+    set(objeto ${CMAKE_CURRENT_BINARY_DIR}/${destino}_${unidad}.o)
+    add_custom_command(OUTPUT ${objeto}
+      COMMAND ${CMAKE_OBJCOPY} --redefine-sym main=main_del_programa
+        $<TARGET_OBJECTS:${biblioteca}> ${objeto}
+      DEPENDS ${biblioteca} $<TARGET_OBJECTS:${biblioteca}>
+      VERBATIM)
+    target_sources(${destino} PRIVATE ${objeto})
+  endforeach()
+  target_include_directories(${destino} PRIVATE $<TARGET_PROPERTY:${programa},SOURCE_DIR>)
+  target_link_libraries(${destino} PRIVATE $<TARGET_PROPERTY:${programa},LINK_LIBRARIES>)
 endfunction()
