@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -14,9 +16,6 @@
 extern char **environ;
 
 namespace {
-
-// Plazo de una ejecución: ningún programa espera nada tras el fin de su entrada.
-constexpr int plazo_ms = 20000;
 
 long long ahora_ms()
 {
@@ -33,8 +32,8 @@ void tuberia(int extremos[2])
 
 }  // namespace
 
-ejecucion ejecutar(const std::vector<std::string> &orden,
-    const std::string &entrada, const char *salida_a)
+ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
+    const char *salida_a, int plazo_ms)
 {
 	// Un programa que termina sin leer toda su entrada no debe matar al ejecutor.
 	std::signal(SIGPIPE, SIG_IGN);
@@ -133,9 +132,20 @@ ejecucion ejecutar(const std::vector<std::string> &orden,
 	return r;
 }
 
+std::string programa()
+{
+	return PROGRAMA;
+}
+
 std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos)
 {
-	std::vector<std::string> orden{PROGRAMA};
+	std::vector<std::string> orden;
+	if (const char *envoltorio = std::getenv("CUENTAS_ENVOLTORIO")) {
+		std::istringstream palabras(envoltorio);
+		for (std::string p; palabras >> p;)
+			orden.push_back(p);
+	}
+	orden.push_back(programa());
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
 	return orden;
 }
@@ -145,12 +155,54 @@ std::string nombre_del_caso(const testing::TestParamInfo<caso> &info)
 	return info.param.nombre;
 }
 
+namespace {
+
+// Con CUENTAS_SEMILLAS, cada caso deja su entrada en esa carpeta: son las
+// semillas de los fuzzers.
+void guardar_semilla(const caso &c)
+{
+	const char *carpeta = std::getenv("CUENTAS_SEMILLAS");
+	if (carpeta == nullptr)
+		return;
+	std::ofstream f(std::string(carpeta) + "/" + c.nombre, std::ios::binary);
+	f << c.entrada;
+}
+
+}  // namespace
+
 TEST_P(extremo_a_extremo, salida_y_estado)
 {
 	const caso &c = GetParam();
+	guardar_semilla(c);
 	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada);
 	EXPECT_FALSE(r.agotado) << "no terminó en el plazo";
 	EXPECT_EQ(r.salida, c.salida);
 	EXPECT_EQ(r.estado, c.estado);
 	EXPECT_EQ(r.errores, "");
+}
+
+// Cortada la entrada en cualquier byte, el programa termina enseguida y como
+// siempre: ningún diálogo espera ni da vueltas tras el fin de la entrada.
+TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
+{
+	const caso &c = GetParam();
+	for (size_t n = 0; n < c.entrada.size(); n++) {
+		ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada.substr(0, n),
+		    nullptr, 5000);
+		ASSERT_FALSE(r.agotado) << "no terminó con los " << n << " primeros bytes";
+		EXPECT_EQ(r.estado, c.estado) << "con los " << n << " primeros bytes";
+		EXPECT_EQ(r.errores, "") << "con los " << n << " primeros bytes";
+	}
+}
+
+// Si la salida no se puede escribir, el programa no termina con éxito y lo
+// dice en la salida de errores.
+TEST_P(extremo_a_extremo, salida_perdida_no_es_exito)
+{
+	const caso &c = GetParam();
+	std::string nombre = programa().substr(programa().rfind('/') + 1);
+	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, "/dev/full");
+	EXPECT_FALSE(r.agotado);
+	EXPECT_NE(r.estado, 0);
+	EXPECT_EQ(r.errores, nombre + ": no se pudo escribir la salida estándar\n");
 }

@@ -25,12 +25,17 @@ struct ejecucion {
 	bool agotado;  // no terminó en el plazo y se mató
 };
 
-// Ejecuta orden[0] con los demás elementos como argumentos. Con salida_a, la
-// salida estándar va a ese fichero en lugar de a la tubería.
-ejecucion ejecutar(const std::vector<std::string> &orden,
-    const std::string &entrada, const char *salida_a = nullptr);
+// Ejecuta orden[0] con los demás elementos como argumentos y lo mata si no
+// termina en plazo_ms. Con salida_a, la salida estándar va a ese fichero en
+// lugar de a la tubería.
+ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
+    const char *salida_a = nullptr, int plazo_ms = 20000);
 
-// El programa bajo prueba de este ejecutable de pruebas.
+// La ruta del programa bajo prueba de este ejecutable de pruebas.
+std::string programa();
+
+// La orden que ejecuta el programa con estos argumentos, dentro de la orden
+// que dé la variable CUENTAS_ENVOLTORIO, si la hay (por ejemplo valgrind).
 std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos);
 
 // gtest muestra el caso por su nombre, no por sus bytes.

@@ -95,7 +95,8 @@ struct objeto {
 	const char *ruta;
 	// Cada rutina visible por su nombre sin decorar, con sus parámetros y locales.
 	std::map<std::string, std::set<std::string>> rutinas;
-	// Prefijos de símbolos sin definir que no vienen de la biblioteca de C.
+	// Prefijos de símbolos sin definir que no vienen de la biblioteca de C,
+	// además de la tabla de direcciones que pone el enlazador.
 	std::vector<std::string> otros_permitidos;
 };
 
@@ -136,7 +137,7 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c)
 	ASSERT_FALSE(libc.empty());
 	std::string o = ruta(GetParam().ruta);
 	for (const std::string &s : lineas(salida_de("nm -u --format=just-symbols " + o))) {
-		bool otro = false;
+		bool otro = s == "_GLOBAL_OFFSET_TABLE_";
 		for (const std::string &p : GetParam().otros_permitidos)
 			otro = otro || s.starts_with(p);
 		EXPECT_TRUE(otro || libc.count(s)) << s;
@@ -171,6 +172,44 @@ TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 		if (l.find("(NEEDED)") != std::string::npos) {
 			EXPECT_NE(l.find("[libc.so.6]"), std::string::npos) << l;
 		}
+}
+
+// Endurecido como los paquetes de Debian.
+TEST_P(programas, endurecido)
+{
+	std::string p = ruta(GetParam());
+	EXPECT_NE(salida_de("readelf -h " + p).find("DYN (Position-Independent Executable file)"),
+	    std::string::npos) << "no es independiente de la posición";
+
+	std::string dinamica = salida_de("readelf -d " + p);
+	EXPECT_NE(dinamica.find("BIND_NOW"), std::string::npos) << "sin enlace inmediato";
+	EXPECT_NE(dinamica.find("PIE"), std::string::npos);
+
+	bool relro = false, pila = false;
+	for (const std::string &l : lineas(salida_de("readelf -lW " + p))) {
+		relro = relro || l.find("GNU_RELRO") != std::string::npos;
+		if (l.find("GNU_STACK") != std::string::npos) {
+			pila = true;
+			EXPECT_EQ(l.find("RWE"), std::string::npos) << "pila ejecutable";
+		}
+	}
+	EXPECT_TRUE(relro) << "sin RELRO";
+	EXPECT_TRUE(pila) << "sin segmento GNU_STACK, la pila sería ejecutable";
+
+	// Cada unidad propia dice con qué opciones se compiló.
+	int unidades = 0;
+	for (const std::string &l : lineas(salida_de("readelf --debug-dump=info " + p)))
+		if (l.find("DW_AT_producer") != std::string::npos && l.find("GNU C") != std::string::npos) {
+			unidades++;
+			EXPECT_NE(l.find("-fstack-protector-strong"), std::string::npos) << l;
+		}
+	EXPECT_GT(unidades, 0);
+
+	if (FORTIFICADO) {
+		std::string importados = salida_de("nm -D --undefined-only " + p);
+		EXPECT_NE(importados.find("_chk@"), std::string::npos) << "sin _FORTIFY_SOURCE";
+		EXPECT_EQ(importados.find(" printf@"), std::string::npos) << "printf sin comprobar";
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::Values(

@@ -44,7 +44,7 @@ TEST(volumen, uso_con_otro_nombre)
 	char dir[] = "/tmp/volumen.XXXXXX";
 	ASSERT_NE(mkdtemp(dir), nullptr);
 	std::string enlace = std::string(dir) + "/otro_nombre";
-	ASSERT_EQ(symlink(orden_del_programa({})[0].c_str(), enlace.c_str()), 0);
+	ASSERT_EQ(symlink(programa().c_str(), enlace.c_str()), 0);
 	ejecucion r = ejecutar({enlace, "1", "2"}, "");
 	unlink(enlace.c_str());
 	rmdir(dir);
