@@ -17,6 +17,9 @@ extern char **environ;
 
 namespace {
 
+// Más salida que esta es un programa que no para de escribir.
+constexpr size_t salida_maxima = 16 << 20;
+
 long long ahora_ms()
 {
 	timespec t;
@@ -104,8 +107,11 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 				continue;
 			char bloque[4096];
 			ssize_t n = read(fds[k].fd, bloque, sizeof bloque);
-			if (n > 0) {
+			if (n > 0 && destinos[k]->size() < salida_maxima) {
 				destinos[k]->append(bloque, static_cast<size_t>(n));
+			} else if (n > 0) {
+				kill(pid, SIGKILL);
+				r.agotado = true;
 			} else {
 				close(fds[k].fd);
 				(k == 0 ? de_hijo[0] : errores_hijo[0]) = -1;
@@ -157,15 +163,18 @@ std::string nombre_del_caso(const testing::TestParamInfo<caso> &info)
 
 namespace {
 
-// Con CUENTAS_SEMILLAS, cada caso deja su entrada en esa carpeta: son las
-// semillas de los fuzzers.
+// Con CUENTAS_SEMILLAS, cada caso deja en esa carpeta su entrada (en
+// entrada/) y sus argumentos separados por bytes nulos (en argumentos/): son
+// las semillas de los fuzzers.
 void guardar_semilla(const caso &c)
 {
 	const char *carpeta = std::getenv("CUENTAS_SEMILLAS");
 	if (carpeta == nullptr)
 		return;
-	std::ofstream f(std::string(carpeta) + "/" + c.nombre, std::ios::binary);
-	f << c.entrada;
+	std::ofstream(std::string(carpeta) + "/entrada/" + c.nombre, std::ios::binary) << c.entrada;
+	std::ofstream argumentos(std::string(carpeta) + "/argumentos/" + c.nombre, std::ios::binary);
+	for (size_t i = 0; i < c.argumentos.size(); i++)
+		argumentos << (i > 0 ? std::string(1, '\0') : "") << c.argumentos[i];
 }
 
 }  // namespace

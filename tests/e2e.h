@@ -22,7 +22,7 @@ struct ejecucion {
 	std::string salida;
 	std::string errores;
 	int estado;  // el de exit, o 128 + la señal que lo terminó
-	bool agotado;  // no terminó en el plazo y se mató
+	bool agotado;  // no terminó en el plazo, o no paraba de escribir, y se mató
 };
 
 // Ejecuta orden[0] con los demás elementos como argumentos y lo mata si no
