@@ -14,16 +14,15 @@ add_compile_options(-Wno-unused-result)
 # protector de pila, comprobaciones de _FORTIFY_SOURCE al optimizar y pila
 # no ejecutable. Los sanitizadores hacen sus propias comprobaciones y no
 # conviven con _FORTIFY_SOURCE.
-include(CheckPIESupported)
-check_pie_supported()
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+# -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
+# ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
+add_compile_options(-fPIE -fstack-protector-strong -Wformat -Werror=format-security)
 option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 al optimizar" ON)
 if(CUENTAS_FORTIFICAR)
   add_compile_options(
     "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
-add_link_options(LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
+add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
 
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #

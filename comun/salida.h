@@ -8,9 +8,9 @@
 // errores, porque una salida perdida no es un éxito.
 [[nodiscard]] inline int estado_final(const char *programa, int estado)
 {
-	// Con glibc un vaciado que falla conserva lo que no escribió y fflush
-	// vuelve a fallar aquí, así que ferror solo decide con una biblioteca que
-	// lo hubiera descartado antes; las pruebas no llegan a esa rama.
+	// Un vaciado anterior pudo fallar y perder su parte aunque este salga
+	// bien (un disco que se llenó y luego tuvo sitio): ferror lo recuerda.
+	// Las pruebas, con /dev/full, no llegan a esa rama.
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "%s: no se pudo escribir la salida estándar\n", programa);
 		return 1;
