@@ -33,27 +33,19 @@ void tuberia(int extremos[2])
 		throw std::runtime_error(std::strerror(errno));
 }
 
-}  // namespace
-
-ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
-    const char *salida_a, int plazo_ms)
+// Lanza orden con su entrada y sus salidas en los descriptores dados, o su
+// salida estándar en el fichero salida_a si lo hay.
+pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida,
+    const char *salida_a, int errores)
 {
-	// Un programa que termina sin leer toda su entrada no debe matar al ejecutor.
-	std::signal(SIGPIPE, SIG_IGN);
-
-	int a_hijo[2], de_hijo[2], errores_hijo[2];
-	tuberia(a_hijo);
-	tuberia(de_hijo);
-	tuberia(errores_hijo);
-
 	posix_spawn_file_actions_t acciones;
 	posix_spawn_file_actions_init(&acciones);
-	posix_spawn_file_actions_adddup2(&acciones, a_hijo[0], 0);
+	posix_spawn_file_actions_adddup2(&acciones, entrada, 0);
 	if (salida_a)
 		posix_spawn_file_actions_addopen(&acciones, 1, salida_a, O_WRONLY, 0);
 	else
-		posix_spawn_file_actions_adddup2(&acciones, de_hijo[1], 1);
-	posix_spawn_file_actions_adddup2(&acciones, errores_hijo[1], 2);
+		posix_spawn_file_actions_adddup2(&acciones, salida, 1);
+	posix_spawn_file_actions_adddup2(&acciones, errores, 2);
 
 	// El hijo recibe SIGPIPE con su acción por omisión, no la de este proceso.
 	posix_spawnattr_t atributos;
@@ -73,49 +65,50 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 	int error = posix_spawn(&pid, argv[0], &acciones, &atributos, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&acciones);
 	posix_spawnattr_destroy(&atributos);
-	close(a_hijo[0]);
-	close(de_hijo[1]);
-	close(errores_hijo[1]);
 	if (error != 0)
 		throw std::runtime_error(orden[0] + ": " + std::strerror(error));
+	return pid;
+}
 
-	ejecucion r{"", "", 0, false};
+// Da la entrada al hijo por escritura y recoge lo que escribe por las dos
+// lecturas hasta que las cierra todas; lo mata si vence el plazo o si no
+// para de escribir. Cierra los tres descriptores.
+void conversar(pid_t pid, int escritura, const std::string &entrada, int lecturas[2],
+    int plazo_ms, ejecucion &r)
+{
 	size_t escrito = 0;
-	int escritura = a_hijo[1];
 	fcntl(escritura, F_SETFL, O_NONBLOCK);
 	if (entrada.empty()) {
 		close(escritura);
 		escritura = -1;
 	}
 
+	std::string *destinos[2] = {&r.salida, &r.errores};
 	const long long limite = ahora_ms() + plazo_ms;
-	int lecturas_abiertas = 2;
-	while (lecturas_abiertas > 0 || escritura >= 0) {
-		pollfd fds[3] = {{de_hijo[0], POLLIN, 0}, {errores_hijo[0], POLLIN, 0},
-		    {escritura, POLLOUT, 0}};
+	while (lecturas[0] >= 0 || lecturas[1] >= 0 || escritura >= 0) {
 		long long resta = limite - ahora_ms();
 		if (resta <= 0) {
 			kill(pid, SIGKILL);
 			r.agotado = true;
 			break;
 		}
+		pollfd fds[3] = {{lecturas[0], POLLIN, 0}, {lecturas[1], POLLIN, 0},
+		    {escritura, POLLOUT, 0}};
 		if (poll(fds, 3, static_cast<int>(resta)) < 0 && errno != EINTR)
 			break;
-		std::string *destinos[2] = {&r.salida, &r.errores};
 		for (int k = 0; k < 2; k++) {
-			if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP)))
+			if (lecturas[k] < 0 || !(fds[k].revents & (POLLIN | POLLHUP)))
 				continue;
 			char bloque[4096];
-			ssize_t n = read(fds[k].fd, bloque, sizeof bloque);
+			ssize_t n = read(lecturas[k], bloque, sizeof bloque);
 			if (n > 0 && destinos[k]->size() < salida_maxima) {
 				destinos[k]->append(bloque, static_cast<size_t>(n));
 			} else if (n > 0) {
 				kill(pid, SIGKILL);
 				r.agotado = true;
 			} else {
-				close(fds[k].fd);
-				(k == 0 ? de_hijo[0] : errores_hijo[0]) = -1;
-				lecturas_abiertas--;
+				close(lecturas[k]);
+				lecturas[k] = -1;
 			}
 		}
 		if (escritura >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
@@ -128,9 +121,31 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 			}
 		}
 	}
-	for (int fd : {de_hijo[0], errores_hijo[0], escritura})
+	for (int fd : {lecturas[0], lecturas[1], escritura})
 		if (fd >= 0)
 			close(fd);
+}
+
+}  // namespace
+
+ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
+    const char *salida_a, int plazo_ms)
+{
+	// Un programa que termina sin leer toda su entrada no debe matar al ejecutor.
+	std::signal(SIGPIPE, SIG_IGN);
+
+	int a_hijo[2], de_hijo[2], errores_hijo[2];
+	tuberia(a_hijo);
+	tuberia(de_hijo);
+	tuberia(errores_hijo);
+	pid_t pid = lanzar(orden, a_hijo[0], de_hijo[1], salida_a, errores_hijo[1]);
+	close(a_hijo[0]);
+	close(de_hijo[1]);
+	close(errores_hijo[1]);
+
+	ejecucion r{"", "", 0, false};
+	int lecturas[2] = {de_hijo[0], errores_hijo[0]};
+	conversar(pid, a_hijo[1], entrada, lecturas, plazo_ms, r);
 
 	int estado;
 	waitpid(pid, &estado, 0);
