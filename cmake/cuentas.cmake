@@ -14,6 +14,7 @@ add_compile_options(-Wno-unused-result)
 # protector de pila, comprobaciones de _FORTIFY_SOURCE al optimizar y pila
 # no ejecutable. Los sanitizadores hacen sus propias comprobaciones y no
 # conviven con _FORTIFY_SOURCE.
+#
 # -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
 # ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
 add_compile_options(-fPIE -fstack-protector-strong -Wformat -Werror=format-security)
