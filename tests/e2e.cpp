@@ -171,11 +171,6 @@ std::vector<std::string> orden_del_programa(const std::vector<std::string> &argu
 	return orden;
 }
 
-std::string nombre_del_caso(const testing::TestParamInfo<caso> &info)
-{
-	return info.param.nombre;
-}
-
 namespace {
 
 // Con CUENTAS_SEMILLAS, cada caso deja en esa carpeta su entrada (en

@@ -43,7 +43,11 @@ inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
 
 class extremo_a_extremo : public testing::TestWithParam<caso> {};
 
-// Nombre legible del caso para gtest.
-std::string nombre_del_caso(const testing::TestParamInfo<caso> &info);
+// Nombre legible para gtest de cualquier caso de una tabla que lo tenga.
+template <class T>
+std::string nombre_del_caso(const testing::TestParamInfo<T> &info)
+{
+	return info.param.nombre;
+}
 
 #endif

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(auxiliares, calcular_fila, testing::Values(
 	caso_fila{"ceros_negativos", {-1, -1, -1}, {0, 0, 0}, 0},
 	caso_fila{"producto_redondeado_antes_de_sumar", {1 + 0x1p-12f, 1, 0}, {1 + 0x1p-12f, -1, 0},
 	    0x1p-11f}),
-	[](const auto &info) { return std::string(info.param.nombre); });
+	nombre_del_caso<caso_fila>);
 
 const std::string encabezado = "\n\nProducto de una matriz por un vector.\n\n"
     "Escriba los coeficientes de la matriz:\n\n";
@@ -97,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
 	    ejecucion_completa("|   1.00   0.00   0.00 |\n|   0.00   1.00   0.00 |\n|   0.00   0.00   1.00 |\n",
 	        "|   7.00 |\n|   8.00 |\n|   9.00 |\n", "|   7.00 |\n|   8.00 |\n|   9.00 |\n")},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 }  // namespace

@@ -32,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::Values(
 	    media("-2147483648, -2147483648 y -2147483647 es -2147483647")},
 	caso{"fuera_del_rango_de_int", {}, "3000000000 -3000000000 99999999999999999999999\n",
 	    media("2147483647, -2147483648 y 2147483647 es 715827882")}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 }  // namespace

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremos, testing::Values(
 	caso_extremos{"suma_mayor_que_int", {M, M, M, M, M, M, M, M, M, M}, M, M, M},
 	caso_extremos{"suma_menor_que_int", {m, m, m, m, m, m, m, m, m, m}, m, m, m},
 	caso_extremos{"limites_mezclados", {M, m, M, m, M, m, M, m, M, 0}, M, m, 214748364}),
-	[](const auto &info) { return std::string(info.param.nombre); });
+	nombre_del_caso<caso_extremos>);
 
 // Textos del diálogo.
 const std::string menu = "\na) Leer b) Calcular c) Mostrar q) Salir: ";
@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
 	caso{"suma_fuera_del_rango_de_int", {}, "a\n2147483647 2147483647 2147483647 2147483647 2147483647 "
 	    "2147483647 2147483647 2147483647 2147483647 2147483646\nb\nc\nq\n",
 	    leida + menu + calculados + menu + resultados(2147483646, INT_MAX, 2147483646) + menu + saliendo}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 }  // namespace

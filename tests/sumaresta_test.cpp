@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, calcular_elemento, testing::Values(
 	caso_calcular{"dos_a_la_24_mas_uno", 16777216, 1, 16777216, 16777215},
 	caso_calcular{"cero_negativo", -0.0f, 0.0f, 0.0f, -0.0f},
 	caso_calcular{"infinitos", inf, inf, inf, -nan}),
-	[](const auto &info) { return std::string(info.param.nombre); });
+	nombre_del_caso<caso_calcular>);
 
 TEST(calcular, solo_visita_n_filas_y_columnas)
 {
@@ -136,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + saliendo},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "a\n", leidas + menu + saliendo},
 	caso{"fin_de_entrada_en_el_menu", {}, "", menu + saliendo}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 }  // namespace

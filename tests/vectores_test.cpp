@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(auxliares, productos, testing::Values(
 	// 1e20 al cuadrado se sale de los Reales.
 	caso_productos{"desbordamiento", {1e20f, 0, 0}, {1e20f, 1, 0}, inf, {0, 0, 1e20f}, inf},
 	caso_productos{"nan", {nan, 0, 0}, {1, 0, 0}, nan, {0, nan, nan}, nan}),
-	[](const auto &info) { return std::string(info.param.nombre); });
+	nombre_del_caso<caso_productos>);
 
 TEST(auxliares, el_producto_escalar_suma_en_orden)
 {
@@ -127,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "",
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 }  // namespace

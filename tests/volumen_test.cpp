@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
 	caso{"mayor_que_un_real", {"1e39", "1", "-1"}, "", volumen("inf x 1.00 x -1.00", "  -inf")},
 	caso{"menor_que_un_real", {"1e-50", "1", "1"}, "", volumen("0.00 x 1.00 x 1.00", "  0.00")},
 	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")}),
-	nombre_del_caso);
+	nombre_del_caso<caso>);
 
 // El texto de uso nombra siempre volumen, se llame como se llame el programa.
 TEST(volumen, uso_con_otro_nombre)
