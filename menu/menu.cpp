@@ -1,5 +1,6 @@
 // El bucle de los programas con menú: pide una línea, toma su primer
-// carácter como elección y la atiende hasta que la elección es Q.
+// carácter como elección y la atiende hasta que la elección es Q, hasta el
+// fin de la entrada o hasta que la salida estándar falla.
 
 #include "menu.h"
 
@@ -26,7 +27,9 @@ void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones)
 {
 	char opcion[64];
 
-	for (;;) {
+	// Con la salida estándar en error ya nadie lee las respuestas: el bucle
+	// termina tras la vuelta en curso y main lo avisa.
+	while (!std::ferror(stdout)) {
 		std::printf("%s: ", menu);
 		// El fin de la entrada, o un error de lectura, termina como Q.
 		if (std::fgets(opcion, sizeof opcion, stdin) == nullptr ||

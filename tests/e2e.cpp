@@ -33,26 +33,31 @@ void tuberia(int extremos[2])
 		throw std::runtime_error(std::strerror(errno));
 }
 
-// Lanza orden con su entrada y sus salidas en los descriptores dados, o su
-// salida estándar en el fichero salida_a si lo hay.
-pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida,
-    const char *salida_a, int errores)
+// Lanza orden con su entrada y sus salidas en los descriptores dados, o en
+// los ficheros que digan los ajustes.
+pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
+    const ajustes &como)
 {
 	posix_spawn_file_actions_t acciones;
 	posix_spawn_file_actions_init(&acciones);
-	posix_spawn_file_actions_adddup2(&acciones, entrada, 0);
-	if (salida_a)
-		posix_spawn_file_actions_addopen(&acciones, 1, salida_a, O_WRONLY, 0);
+	if (como.entrada_de)
+		posix_spawn_file_actions_addopen(&acciones, 0, como.entrada_de, O_RDONLY, 0);
+	else
+		posix_spawn_file_actions_adddup2(&acciones, entrada, 0);
+	if (como.salida_a)
+		posix_spawn_file_actions_addopen(&acciones, 1, como.salida_a, O_WRONLY, 0);
 	else
 		posix_spawn_file_actions_adddup2(&acciones, salida, 1);
 	posix_spawn_file_actions_adddup2(&acciones, errores, 2);
 
-	// El hijo recibe SIGPIPE con su acción por omisión, no la de este proceso.
+	// El hijo recibe SIGPIPE con su acción por omisión, no la de este
+	// proceso, salvo que deba ignorarla como este.
 	posix_spawnattr_t atributos;
 	posix_spawnattr_init(&atributos);
 	sigset_t por_omision;
 	sigemptyset(&por_omision);
-	sigaddset(&por_omision, SIGPIPE);
+	if (!como.salida_cerrada)
+		sigaddset(&por_omision, SIGPIPE);
 	posix_spawnattr_setsigdefault(&atributos, &por_omision);
 	posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGDEF);
 
@@ -70,11 +75,11 @@ pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida,
 	return pid;
 }
 
-// Da la entrada al hijo por escritura y recoge lo que escribe por las dos
-// lecturas hasta que las cierra todas; lo mata si vence el plazo o si no
-// para de escribir. Cierra los tres descriptores.
-void conversar(pid_t pid, int escritura, const std::string &entrada, int lecturas[2],
-    int plazo_ms, ejecucion &r)
+// Da la entrada al hijo por escritura, una vez o sin fin, y recoge lo que
+// escribe por las lecturas abiertas hasta que las cierra todas; lo mata si
+// vence el plazo o si no para de escribir. Cierra los descriptores.
+void conversar(pid_t pid, int escritura, const std::string &entrada, bool sin_fin,
+    int lecturas[2], int plazo_ms, ejecucion &r)
 {
 	size_t escrito = 0;
 	fcntl(escritura, F_SETFL, O_NONBLOCK);
@@ -115,6 +120,8 @@ void conversar(pid_t pid, int escritura, const std::string &entrada, int lectura
 			ssize_t n = write(escritura, entrada.data() + escrito, entrada.size() - escrito);
 			if (n > 0)
 				escrito += static_cast<size_t>(n);
+			if (sin_fin && escrito == entrada.size())
+				escrito = 0;
 			if ((n < 0 && errno != EAGAIN) || escrito == entrada.size()) {
 				close(escritura);
 				escritura = -1;
@@ -129,7 +136,7 @@ void conversar(pid_t pid, int escritura, const std::string &entrada, int lectura
 }  // namespace
 
 ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
-    const char *salida_a, int plazo_ms)
+    const ajustes &como)
 {
 	// Un programa que termina sin leer toda su entrada no debe matar al ejecutor.
 	std::signal(SIGPIPE, SIG_IGN);
@@ -138,17 +145,31 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 	tuberia(a_hijo);
 	tuberia(de_hijo);
 	tuberia(errores_hijo);
-	pid_t pid = lanzar(orden, a_hijo[0], de_hijo[1], salida_a, errores_hijo[1]);
+	// El modo sin bloqueo es de la descripción abierta, que el hijo comparte;
+	// el otro extremo sigue abierto, sin escribir nada, hasta que el hijo acaba.
+	int retenida = -1;
+	if (como.entrada_no_bloqueante) {
+		fcntl(a_hijo[0], F_SETFL, O_NONBLOCK);
+		retenida = a_hijo[1];
+		a_hijo[1] = -1;
+	}
+	pid_t pid = lanzar(orden, a_hijo[0], de_hijo[1], errores_hijo[1], como);
 	close(a_hijo[0]);
 	close(de_hijo[1]);
 	close(errores_hijo[1]);
+	if (como.salida_cerrada) {
+		close(de_hijo[0]);
+		de_hijo[0] = -1;
+	}
 
 	ejecucion r{"", "", 0, false};
 	int lecturas[2] = {de_hijo[0], errores_hijo[0]};
-	conversar(pid, a_hijo[1], entrada, lecturas, plazo_ms, r);
+	conversar(pid, a_hijo[1], entrada, como.entrada_sin_fin, lecturas, como.plazo_ms, r);
 
 	int estado;
 	waitpid(pid, &estado, 0);
+	if (retenida >= 0)
+		close(retenida);
 	r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
 	return r;
 }
@@ -156,6 +177,25 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 std::string programa()
 {
 	return PROGRAMA;
+}
+
+namespace {
+
+std::string nombre_del_programa()
+{
+	return programa().substr(programa().rfind('/') + 1);
+}
+
+}  // namespace
+
+std::string salida_perdida()
+{
+	return nombre_del_programa() + ": no se pudo escribir la salida estándar\n";
+}
+
+std::string entrada_fallida()
+{
+	return nombre_del_programa() + ": no se pudo leer la entrada estándar\n";
 }
 
 std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos)
@@ -193,11 +233,11 @@ TEST_P(extremo_a_extremo, salida_y_estado)
 {
 	const caso &c = GetParam();
 	guardar_semilla(c);
-	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada);
+	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, c.como);
 	EXPECT_FALSE(r.agotado) << "no terminó en el plazo";
 	EXPECT_EQ(r.salida, c.salida);
 	EXPECT_EQ(r.estado, c.estado);
-	EXPECT_EQ(r.errores, "");
+	EXPECT_EQ(r.errores, c.errores);
 }
 
 // Cortada la entrada en cualquier byte, el programa termina enseguida y como
@@ -205,23 +245,27 @@ TEST_P(extremo_a_extremo, salida_y_estado)
 TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
 {
 	const caso &c = GetParam();
+	ajustes como = c.como;
+	como.plazo_ms = 5000;
 	for (size_t n = 0; n < c.entrada.size(); n++) {
-		ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada.substr(0, n),
-		    nullptr, 5000);
+		ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada.substr(0, n), como);
 		ASSERT_FALSE(r.agotado) << "no terminó con los " << n << " primeros bytes";
 		EXPECT_EQ(r.estado, c.estado) << "con los " << n << " primeros bytes";
-		EXPECT_EQ(r.errores, "") << "con los " << n << " primeros bytes";
+		EXPECT_EQ(r.errores, c.errores) << "con los " << n << " primeros bytes";
 	}
 }
 
-// Si la salida no se puede escribir, el programa no termina con éxito y lo
-// dice en la salida de errores.
+// Si la salida no se puede escribir, el programa termina con 1 y lo dice en
+// la salida de errores, antes que un fallo de la entrada si también lo hubo.
 TEST_P(extremo_a_extremo, salida_perdida_no_es_exito)
 {
 	const caso &c = GetParam();
-	std::string nombre = programa().substr(programa().rfind('/') + 1);
-	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, "/dev/full");
+	if (c.como.salida_a || c.como.salida_cerrada)
+		GTEST_SKIP() << "el caso ya pierde la salida";
+	ajustes como = c.como;
+	como.salida_a = "/dev/full";
+	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, como);
 	EXPECT_FALSE(r.agotado);
-	EXPECT_NE(r.estado, 0);
-	EXPECT_EQ(r.errores, nombre + ": no se pudo escribir la salida estándar\n");
+	EXPECT_EQ(r.estado, 1);
+	EXPECT_EQ(r.errores, salida_perdida() + c.errores);
 }

@@ -10,12 +10,29 @@
 
 #include <gtest/gtest.h>
 
+// Cómo se dan al programa su entrada y su salida estándar; por omisión, dos
+// tuberías: la entrada se escribe entera y se cierra, y la salida se lee toda.
+struct ajustes {
+	const char *salida_a = nullptr;  // la salida estándar va a este fichero
+	const char *entrada_de = nullptr;  // la entrada estándar viene de este fichero
+	bool entrada_sin_fin = false;  // la entrada se repite hasta que el programa termina
+	// La entrada es una tubería vacía y sin bloqueo que nadie cierra: leer
+	// falla con EAGAIN.
+	bool entrada_no_bloqueante = false;
+	// Nadie lee la salida estándar y el programa ignora SIGPIPE: escribir
+	// falla con EPIPE.
+	bool salida_cerrada = false;
+	int plazo_ms = 20000;
+};
+
 struct caso {
 	const char *nombre;
 	std::vector<std::string> argumentos;
 	std::string entrada;
 	std::string salida;
 	int estado = 0;
+	std::string errores = "";
+	ajustes como = {};
 };
 
 struct ejecucion {
@@ -26,10 +43,14 @@ struct ejecucion {
 };
 
 // Ejecuta orden[0] con los demás elementos como argumentos y lo mata si no
-// termina en plazo_ms. Con salida_a, la salida estándar va a ese fichero en
-// lugar de a la tubería.
+// termina en el plazo.
 ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
-    const char *salida_a = nullptr, int plazo_ms = 20000);
+    const ajustes &como = {});
+
+// La línea que escribe el programa bajo prueba en la salida de errores cuando
+// no pudo escribir su salida o leer su entrada.
+std::string salida_perdida();
+std::string entrada_fallida();
 
 // La ruta del programa bajo prueba de este ejecutable de pruebas.
 std::string programa();

@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
 	caso{"numero_al_final_de_la_entrada", {}, "1 0 0 0 1 0 0 0 1 7 8 9",
 	    ejecucion_completa("|   1.00   0.00   0.00 |\n|   0.00   1.00   0.00 |\n|   0.00   0.00   1.00 |\n",
 	        "|   7.00 |\n|   8.00 |\n|   9.00 |\n", "|   7.00 |\n|   8.00 |\n|   9.00 |\n")},
-	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
+	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)},
+	caso{"entrada_es_un_directorio", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
+	    1, entrada_fallida(), {.entrada_de = "/"}},
+	caso{"entrada_vacia_sin_bloqueo", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
+	    1, entrada_fallida(), {.entrada_no_bloqueante = true}},
+	caso{"entrada_de_dev_null", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
+	    0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
 }  // namespace

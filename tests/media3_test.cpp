@@ -31,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::Values(
 	caso{"suma_menor_que_int", {}, "-2147483648 -2147483648 -2147483647\n",
 	    media("-2147483648, -2147483648 y -2147483647 es -2147483647")},
 	caso{"fuera_del_rango_de_int", {}, "3000000000 -3000000000 99999999999999999999999\n",
-	    media("2147483647, -2147483648 y 2147483647 es 715827882")}),
+	    media("2147483647, -2147483648 y 2147483647 es 715827882")},
+	caso{"entrada_es_un_directorio", {}, "", media("0, 0 y 0 es 0"), 1, entrada_fallida(),
+	    {.entrada_de = "/"}},
+	caso{"entrada_vacia_sin_bloqueo", {}, "", media("0, 0 y 0 es 0"), 1, entrada_fallida(),
+	    {.entrada_no_bloqueante = true}},
+	caso{"entrada_de_dev_null", {}, "", media("0, 0 y 0 es 0"), 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
 }  // namespace

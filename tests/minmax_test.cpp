@@ -14,6 +14,7 @@ struct caso_extremos {
 	const char *nombre;
 	std::array<int, 10> lista;
 	int maximo, minimo, media;
+	int num_elementos = 10;  // los primeros de lista; los demás no cuentan
 };
 
 class extremos : public testing::TestWithParam<caso_extremos> {};
@@ -22,7 +23,7 @@ TEST_P(extremos, maximo_minimo_y_media)
 {
 	const caso_extremos &c = GetParam();
 	int maximo = 1, minimo = 1, media = 1;
-	calcular_extremos(c.lista.data(), 10, &maximo, &minimo, &media);
+	calcular_extremos(c.lista.data(), c.num_elementos, &maximo, &minimo, &media);
 	EXPECT_EQ(maximo, c.maximo);
 	EXPECT_EQ(minimo, c.minimo);
 	EXPECT_EQ(media, c.media);
@@ -42,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremos, testing::Values(
 	caso_extremos{"suma_menos_19", {-19, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, -19, -1},
 	caso_extremos{"suma_mayor_que_int", {M, M, M, M, M, M, M, M, M, M}, M, M, M},
 	caso_extremos{"suma_menor_que_int", {m, m, m, m, m, m, m, m, m, m}, m, m, m},
-	caso_extremos{"limites_mezclados", {M, m, M, m, M, m, M, m, M, 0}, M, m, 214748364}),
+	caso_extremos{"limites_mezclados", {M, m, M, m, M, m, M, m, M, 0}, M, m, 214748364},
+	// Cualquier programa puede llamarla con su propia cuenta.
+	caso_extremos{"un_elemento", {5, 100, -100, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 5, 1},
+	caso_extremos{"un_elemento_negativo", {-5, 100, -100, 0, 0, 0, 0, 0, 0, 0}, -5, -5, -5, 1},
+	caso_extremos{"tres_de_diez", {3, -4, 8, 100, -100, 0, 0, 0, 0, 0}, 8, -4, 2, 3},
+	caso_extremos{"siete_con_extremos_fuera", {1, 2, 3, 4, 5, 6, 7, -100, 100, 0}, 7, 1, 4, 7}),
 	nombre_del_caso<caso_extremos>);
 
 // Textos del diálogo.
@@ -110,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
 	    leida + menu + calculados + menu + resultados(INT_MIN, INT_MAX, 214748364) + menu + saliendo},
 	caso{"suma_fuera_del_rango_de_int", {}, "a\n2147483647 2147483647 2147483647 2147483647 2147483647 "
 	    "2147483647 2147483647 2147483647 2147483647 2147483646\nb\nc\nq\n",
-	    leida + menu + calculados + menu + resultados(2147483646, INT_MAX, 2147483646) + menu + saliendo}),
+	    leida + menu + calculados + menu + resultados(2147483646, INT_MAX, 2147483646) + menu + saliendo},
+	// Con la salida perdida, el menú termina tras la vuelta en curso.
+	caso{"salida_llena_con_entrada_sin_fin", {}, "c\n", "", 1, salida_perdida(),
+	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},
+	caso{"salida_cerrada_con_entrada_sin_fin", {}, "c\n", "", 1, salida_perdida(),
+	    {.entrada_sin_fin = true, .salida_cerrada = true}},
+	// Una entrada que no se puede leer no es el fin de la entrada.
+	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
+	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
+	    {.entrada_no_bloqueante = true}},
+	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
 }  // namespace

@@ -135,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
 	caso{"letras_sin_entrada", {}, "e\np\nR\nz\nq\n",
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + saliendo},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "a\n", leidas + menu + saliendo},
-	caso{"fin_de_entrada_en_el_menu", {}, "", menu + saliendo}),
+	caso{"fin_de_entrada_en_el_menu", {}, "", menu + saliendo},
+	caso{"salida_llena_con_entrada_sin_fin", {}, "d\n", "", 1, salida_perdida(),
+	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},
+	caso{"salida_cerrada_con_entrada_sin_fin", {}, "d\n", "", 1, salida_perdida(),
+	    {.entrada_sin_fin = true, .salida_cerrada = true}},
+	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
+	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
+	    {.entrada_no_bloqueante = true}},
+	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
 }  // namespace

@@ -126,7 +126,15 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	caso{"fin_de_entrada_tras_el_primero", {}, "1 2 3\n",
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "",
-	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")}),
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"entrada_es_un_directorio", {}, "",
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 1, entrada_fallida(),
+	    {.entrada_de = "/"}},
+	caso{"entrada_vacia_sin_bloqueo", {}, "",
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 1, entrada_fallida(),
+	    {.entrada_no_bloqueante = true}},
+	caso{"entrada_de_dev_null", {}, "",
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
 }  // namespace

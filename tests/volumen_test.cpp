@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
 	caso{"infinito_por_cero", {"inf", "0", "1"}, "", volumen("inf x 0.00 x 1.00", "  -nan")},
 	caso{"mayor_que_un_real", {"1e39", "1", "-1"}, "", volumen("inf x 1.00 x -1.00", "  -inf")},
 	caso{"menor_que_un_real", {"1e-50", "1", "1"}, "", volumen("0.00 x 1.00 x 1.00", "  0.00")},
-	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")}),
+	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")},
+	// volumen no lee la entrada estándar: que no se pueda leer no le importa.
+	caso{"entrada_es_un_directorio", {"2", "3", "4.5"}, "", volumen("2.00 x 3.00 x 4.50", " 27.00"),
+	    0, "", {.entrada_de = "/"}}),
 	nombre_del_caso<caso>);
 
 // El texto de uso nombra siempre volumen, se llame como se llame el programa.
