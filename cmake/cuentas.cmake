@@ -1,8 +1,9 @@
 # Opciones comunes a todos los programas y la forma de declararlos.
 
 # Cada operación de Real se redondea a precisión simple por separado: sin
-# contracciones a FMA. -fno-math-errno deja la raíz cuadrada en línea (nadie
-# lee errno) y no cambia ningún resultado.
+# contracciones a FMA. -fno-math-errno deja la raíz cuadrada en una sola
+# instrucción, sin la llamada a la biblioteca matemática que pondría errno
+# (nadie lo lee), y no cambia ningún resultado.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
 
 # Los programas no examinan a propósito lo que devuelven sus lecturas, y
@@ -18,12 +19,26 @@ add_compile_options(-Wno-unused-result)
 # -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
 # ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
 add_compile_options(-fPIE -fstack-protector-strong -Wformat -Werror=format-security)
-option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 al optimizar" ON)
-if(CUENTAS_FORTIFICAR)
-  add_compile_options(
-    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-endif()
+option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 salvo en Debug" ON)
+set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
+add_compile_options("$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
+
+# Las unidades de los programas (y el bucle de menú) se compilan sin
+# optimizar y con registros de depuración en todas las compilaciones, también
+# en la de publicación: quien las depura con gdb ve cada rutina con su código,
+# sus líneas y todos sus argumentos y variables, y los objetos entregados son
+# para eso. Lo que cuesta es poco, porque lo que paga cada ejecución es el
+# arranque del proceso y la E/S de la biblioteca de C (bench/run lo mide).
+#
+# La biblioteca de C solo activa _FORTIFY_SOURCE si ve __OPTIMIZE__; se lo
+# definimos para que las unidades sin optimizar sigan llamando a las
+# variantes comprobadas (__printf_chk, __fgets_chk...), como en la
+# compilación optimizada: sus envoltorios son always_inline y funcionan igual
+# sin optimizar. Lo que se pierde es el tamaño de los búferes que el
+# compilador solo deduce optimizando; aquí todos los tamaños son constantes
+# que ya cuadran con sus búferes.
+set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g "$<${fortificado}:-D__OPTIMIZE__=1>")
 
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #
@@ -35,7 +50,7 @@ function(cuentas_programa nombre)
   foreach(unidad IN LISTS arg_UNIDADES)
     set(biblioteca ${nombre}_${unidad})
     add_library(${biblioteca} OBJECT ${unidad}.cpp)
-    target_compile_options(${biblioteca} PRIVATE -g)
+    target_compile_options(${biblioteca} PRIVATE ${CUENTAS_OPCIONES_DE_UNIDAD})
     target_include_directories(${biblioteca} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${biblioteca} PUBLIC ${arg_ENLAZA})
     set(objeto ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o)

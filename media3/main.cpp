@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -8,7 +7,7 @@
 // truncado.
 static int a_entero(long n)
 {
-	return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
+	return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
 }
 
 // Lee tres enteros y escribe su media entera, truncada hacia cero.

@@ -15,11 +15,11 @@ static int eleccion(const char *opcion)
 	return c < 0 ? c : std::toupper(c);
 }
 
-static const opcion_menu *buscar(std::span<const opcion_menu> opciones, int letra)
+static const opcion_menu *buscar(const opcion_menu *opciones, size_t num_opciones, int letra)
 {
-	for (const opcion_menu &o : opciones)
-		if (o.letra == letra)
-			return &o;
+	for (size_t i = 0; i < num_opciones; i++)
+		if (opciones[i].letra == letra)
+			return &opciones[i];
 	return nullptr;
 }
 
@@ -37,7 +37,7 @@ void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones)
 			std::puts("\n\nSaliendo\n");
 			return;
 		}
-		if (const opcion_menu *o = buscar(opciones, eleccion(opcion)))
+		if (const opcion_menu *o = buscar(opciones.data(), opciones.size(), eleccion(opcion)))
 			o->accion();
 		else
 			std::puts("\n\nOpción incorrecta\n");

@@ -1,6 +1,5 @@
 #include "minmax.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -34,8 +33,14 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 }
 
 // Un número fuera del rango de int se guarda como el límite más cercano, no
-// truncado; "%ld" consume el mismo texto que "%d". Si la lectura falla, el
-// elemento no cambia.
+// truncado.
+static int a_entero(long n)
+{
+	return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
+}
+
+// "%ld" consume el mismo texto que "%d". Si la lectura falla, el elemento no
+// cambia.
 void leer_lista(int *lista, int num_elementos)
 {
 	std::puts("\nEscriba la lista:\n");
@@ -43,7 +48,7 @@ void leer_lista(int *lista, int num_elementos)
 		long elemento = lista[i];
 		std::printf("Elemento nº %d: ", i);
 		std::scanf("%ld%*c", &elemento);
-		lista[i] = static_cast<int>(std::clamp<long>(elemento, INT_MIN, INT_MAX));
+		lista[i] = a_entero(elemento);
 	}
 }
 

@@ -3,7 +3,6 @@
 
 #include "auxliares.h"
 
-#include <cmath>
 #include <cstdio>
 
 // Si la lectura falla, las componentes que no llegó a convertir no cambian.
@@ -45,12 +44,14 @@ void prod_vectorial(const float *u, const float *v, float *res)
 	res[2] = u[0] * v[1] - v[0] * u[1];
 }
 
-// La raíz se toma en doble precisión y se redondea a Real.
+// La raíz se toma en doble precisión y se redondea a Real. __builtin_sqrt
+// es una instrucción también sin optimizar, donde std::sqrt sería una
+// llamada a la biblioteca matemática.
 float modulo(const float *v)
 {
 	float res = 0;
 	for (int i = 0; i < 3; i++)
 		res += v[i] * v[i];
-	res = static_cast<float>(std::sqrt(static_cast<double>(res)));
+	res = static_cast<float>(__builtin_sqrt(static_cast<double>(res)));
 	return res;
 }
