@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "terminal.h"
 
 namespace {
 
@@ -105,4 +106,22 @@ INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
 	    0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
+// Cada elemento de la matriz y luego del vector, tecleado tras su aviso.
+std::vector<paso> teclear(const std::vector<std::string> &matriz, const std::vector<std::string> &vector)
+{
+	std::vector<paso> pasos;
+	for (size_t k = 0; k < matriz.size(); k++)
+		pasos.push_back({"A[" + std::to_string(k / 3) + "][" + std::to_string(k % 3) + "] = ? ",
+		    matriz[k] + "\n"});
+	for (size_t i = 0; i < vector.size(); i++)
+		pasos.push_back({"v[" + std::to_string(i) + "] = ? ", vector[i] + "\n"});
+	return pasos;
+}
+
+INSTANTIATE_TEST_SUITE_P(matvec, en_terminal, testing::Values(
+	dialogo{"ejemplo", {},
+	    teclear({"2", "-1", "0", "0.5", "3", "1", "10", "0", "-2.25"}, {"1", "2", "-4"}), ejemplo},
+	dialogo{"ctrl_d_al_primer_aviso", {}, {{"A[0][0] = ? ", ctrl_d}},
+	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
+	nombre_del_caso<dialogo>);
 }  // namespace

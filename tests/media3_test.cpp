@@ -1,6 +1,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "terminal.h"
 
 namespace {
 
@@ -39,4 +40,8 @@ INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::Values(
 	caso{"entrada_de_dev_null", {}, "", media("0, 0 y 0 es 0"), 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
+INSTANTIATE_TEST_SUITE_P(media3, en_terminal, testing::Values(
+	dialogo{"ejemplo", {}, {{pedir, "1 2 4\n"}}, media("1, 2 y 4 es 2")},
+	dialogo{"ctrl_d", {}, {{pedir, ctrl_d}}, media("0, 0 y 0 es 0")}),
+	nombre_del_caso<dialogo>);
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "terminal.h"
 
 using namespace std::string_literals;
 
@@ -129,4 +130,33 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
 	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
+// Cada elemento de la lista, tecleado tras su aviso.
+std::vector<paso> teclear_la_lista(const std::vector<std::string> &elementos)
+{
+	std::vector<paso> pasos;
+	for (size_t i = 0; i < elementos.size(); i++)
+		pasos.push_back({"Elemento nº " + std::to_string(i) + ": ", elementos[i] + "\n"});
+	return pasos;
+}
+
+std::vector<paso> juntar(std::vector<std::vector<paso>> partes)
+{
+	std::vector<paso> todos;
+	for (const auto &p : partes)
+		todos.insert(todos.end(), p.begin(), p.end());
+	return todos;
+}
+
+INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
+	dialogo{"ejemplo", {},
+	    juntar({{{menu, "a\n"}}, teclear_la_lista({"4", "-2", "7", "0", "7", "3", "-5", "1", "9", "6"}),
+	        {{menu, "b\n"}, {menu, "c\n"}, {menu, "q\n"}}}),
+	    ejemplo},
+	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo},
+	// Tras el fin de la entrada no se espera más: el resto de la lista y el
+	// menú lo encuentran también.
+	dialogo{"ctrl_d_en_la_lista", {},
+	    {{menu, "x\n"}, {menu, "a\n"}, {"Elemento nº 0: ", "4\n"}, {"Elemento nº 1: ", ctrl_d}},
+	    menu + incorrecta + leida + menu + saliendo}),
+	nombre_del_caso<dialogo>);
 }  // namespace

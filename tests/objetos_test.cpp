@@ -1,39 +1,14 @@
 // Los objetos reubicables que se entregan y los programas construidos, vistos
 // con las herramientas de binutils.
 
-#include <cstdio>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "ordenes.h"
 
 namespace {
-
-std::string salida_de(const std::string &orden)
-{
-	std::string salida;
-	FILE *f = popen(orden.c_str(), "r");
-	if (f == nullptr)
-		return salida;
-	char bloque[4096];
-	size_t n;
-	while ((n = fread(bloque, 1, sizeof bloque, f)) > 0)
-		salida.append(bloque, n);
-	EXPECT_EQ(pclose(f), 0) << orden;
-	return salida;
-}
-
-std::vector<std::string> lineas(const std::string &texto)
-{
-	std::vector<std::string> v;
-	std::istringstream s(texto);
-	for (std::string l; std::getline(s, l);)
-		v.push_back(l);
-	return v;
-}
 
 std::string ruta(const std::string &relativa)
 {
@@ -80,13 +55,13 @@ std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::st
 	return rutinas;
 }
 
-// Lo que exporta la biblioteca de C, con su parte matemática.
+// Lo que exporta la biblioteca de C, sin su parte matemática: la raíz
+// cuadrada va en línea.
 std::set<std::string> simbolos_de_libc()
 {
 	std::set<std::string> s;
-	for (const char *biblioteca : {LIBC, LIBM})
-		for (std::string l : lineas(salida_de(std::string("nm -D --defined-only --format=just-symbols ") + biblioteca)))
-			s.insert(l.substr(0, l.find('@')));
+	for (std::string l : lineas(salida_de(std::string("nm -D --defined-only --format=just-symbols ") + LIBC)))
+		s.insert(l.substr(0, l.find('@')));
 	return s;
 }
 

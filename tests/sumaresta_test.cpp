@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "terminal.h"
 
 namespace {
 
@@ -94,13 +95,13 @@ const std::string a_ejemplo = "|   1.00  2.00 |\n|   3.00  4.00 |\n";
 const std::string b_ejemplo = "|   0.50 -2.00 |\n|  10.00  1.25 |\n";
 const std::string ceros = "|   0.00  0.00 |\n|   0.00  0.00 |\n";
 const std::string entrada_ejemplo = "a\n1\n2\n3\n4\n0.5\n-2\n10\n1.25\n";
+const std::string ejemplo = leidas + menu + calculados +
+    ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") +
+    ver_resta(a_ejemplo, b_ejemplo, "|   0.50  4.00 |\n|  -7.00  2.75 |\n") +
+    menu + saliendo;
 
 INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
-	caso{"ejemplo", {}, entrada_ejemplo + "b\nc\nd\nq\n",
-	    leidas + menu + calculados +
-	    ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") +
-	    ver_resta(a_ejemplo, b_ejemplo, "|   0.50  4.00 |\n|  -7.00  2.75 |\n") +
-	    menu + saliendo},
+	caso{"ejemplo", {}, entrada_ejemplo + "b\nc\nd\nq\n", ejemplo},
 	caso{"mayusculas_y_argumentos", {"1", "2"}, "A\n1 2\n3 4\n0.5 -2\n10 1.25\nB\nC\nQ\n",
 	    leidas + menu + calculados +
 	    ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") + menu + saliendo},
@@ -146,4 +147,20 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
 	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
+// Cada elemento de las dos matrices, tecleado tras su aviso.
+std::vector<paso> teclear_las_matrices(const std::vector<std::string> &elementos)
+{
+	std::vector<paso> pasos{{menu, "a\n"}};
+	for (size_t k = 0; k < elementos.size(); k++)
+		pasos.push_back({"matriz[" + std::to_string(k / 2 % 2) + "][" + std::to_string(k % 2) + "] = ? ",
+		    elementos[k] + "\n"});
+	for (const char *eleccion : {"b\n", "c\n", "d\n", "q\n"})
+		pasos.push_back({menu, eleccion});
+	return pasos;
+}
+
+INSTANTIATE_TEST_SUITE_P(sumaresta, en_terminal, testing::Values(
+	dialogo{"ejemplo", {}, teclear_las_matrices({"1", "2", "3", "4", "0.5", "-2", "10", "1.25"}), ejemplo},
+	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}),
+	nombre_del_caso<dialogo>);
 }  // namespace

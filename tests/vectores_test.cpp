@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "terminal.h"
 
 namespace {
 
@@ -137,4 +138,9 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 0, "", {.entrada_de = "/dev/null"}}),
 	nombre_del_caso<caso>);
 
+INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(
+	dialogo{"ejemplo", {}, {{pedir, "1 2 3\n"}, {pedir, "4 5 6\n"}}, ejemplo},
+	dialogo{"ctrl_d_en_el_segundo_vector", {}, {{pedir, "1 2 3\n"}, {pedir, ctrl_d}},
+	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}),
+	nombre_del_caso<dialogo>);
 }  // namespace

@@ -1,0 +1,243 @@
+// gdb sobre los objetos entregados y los programas construidos, como lo usa
+// quien los depura: cada rutina con su código y sus líneas, un punto de
+// parada en su propio fichero, cada argumento y cada variable con su valor
+// mientras se avanza línea a línea, el resultado que muestra finish, y los
+// datos de main a la vista desde cualquier rutina.
+//
+// Con CUENTAS_CONSTRUCCION se mira otra carpeta de compilación (la de las
+// medidas, por ejemplo) en lugar de esta.
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "ordenes.h"
+
+namespace {
+
+std::string construccion()
+{
+	const char *otra = std::getenv("CUENTAS_CONSTRUCCION");
+	return otra ? otra : DIR_CONSTRUCCION;
+}
+
+std::string gdb(const std::string &ordenes)
+{
+	return salida_de("gdb -nx -batch -iex 'set debuginfod enabled off' " + ordenes + " 2>&1");
+}
+
+struct objeto {
+	const char *ruta;  // en la carpeta de compilación
+	const char *fuente;
+	std::vector<std::string> rutinas;
+};
+
+void PrintTo(const objeto &o, std::ostream *os) { *os << o.ruta; }
+
+class objetos : public testing::TestWithParam<objeto> {};
+
+// Cada rutina tiene código propio, con su línea, en el fichero de su unidad.
+TEST_P(objetos, info_functions_lista_cada_rutina_con_su_linea)
+{
+	const objeto &o = GetParam();
+	std::string del_fichero;
+	bool dentro = false;
+	for (const std::string &l : lineas(gdb("-ex 'info functions' " + construccion() + "/" + o.ruta))) {
+		if (l.starts_with("File "))
+			dentro = l.ends_with(std::string("/") + o.fuente + ":");
+		else if (dentro)
+			del_fichero += l + "\n";
+	}
+	for (const std::string &r : o.rutinas)
+		EXPECT_TRUE(std::regex_search(del_fichero,
+		    std::regex("(^|\n)[0-9]+:\t[^\n]*\\b" + r + "\\(")))
+		    << r << " no está en " << o.fuente << ":\n" << del_fichero;
+}
+
+INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
+	objeto{"minmax/main.o", "minmax/main.cpp",
+	    {"main", "leer_lista", "calcular_extremos", "mostrar_resultados"}},
+	objeto{"vectores/auxliares.o", "vectores/auxliares.cpp",
+	    {"leer_vector", "escribir_vector", "leer_matriz", "escribir_matriz",
+	     "prod_escalar", "prod_vectorial", "modulo"}}),
+	[](const auto &info) {
+		std::string r = info.param.ruta;
+		return r.substr(0, r.find('/')) + "_" + r.substr(r.find('/') + 1, r.find('.') - r.find('/') - 1);
+	});
+
+struct rutina {
+	const char *nombre;
+	const char *fuente;
+	bool llamada = true;  // la ejecución de ejemplo la llama
+};
+
+// Una sesión de gdb con la ejecución de ejemplo de un programa.
+struct sesion {
+	const char *programa;
+	std::string entrada;
+	std::vector<std::string> argumentos;
+	std::vector<rutina> rutinas;
+	// Lo que muestra finish la primera vez que acaba cada una de estas rutinas.
+	std::vector<std::pair<std::string, std::string>> resultados;
+	// Principios de línea que info args o info locals escriben en el marco de
+	// main, o en el del bucle de menú, en alguna parada.
+	std::vector<std::pair<std::string, std::string>> datos_de_fuera;
+};
+
+void PrintTo(const sesion &s, std::ostream *os) { *os << s.programa; }
+
+// Lo que escribe gdb al recorrer la sesión; una sola vez por programa.
+const std::string &recorrido(const sesion &s)
+{
+	static std::map<std::string, std::string> hechos;
+	auto [hecho, nuevo] = hechos.try_emplace(s.programa);
+	if (!nuevo)
+		return hecho->second;
+
+	char entrada[] = "/tmp/cuentas-gdb.XXXXXX";
+	int fd = mkstemp(entrada);
+	EXPECT_GE(fd, 0);
+	close(fd);
+	std::ofstream(entrada, std::ios::binary) << s.entrada;
+	std::string orden = std::string("recorrer ") + entrada;
+	for (const rutina &r : s.rutinas)
+		orden += std::string(" ") + r.nombre;
+	orden += " --";
+	for (const std::string &a : s.argumentos)
+		orden += " " + a;
+	hecho->second = gdb(std::string("-x ") + DEPURAR_PY + " -ex '" + orden + "' " +
+	    construccion() + "/" + s.programa + "/" + s.programa);
+	unlink(entrada);
+	return hecho->second;
+}
+
+class sesiones : public testing::TestWithParam<sesion> {};
+
+TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
+{
+	const sesion &s = GetParam();
+	const std::string &salida = recorrido(s);
+	for (const rutina &r : s.rutinas) {
+		std::regex puesto(std::string("Breakpoint [0-9]+ at 0x[0-9a-f]+: file [^\n]*/") +
+		    r.fuente + ", line [0-9]+\\.");
+		EXPECT_TRUE(std::regex_search(salida, puesto)) << r.nombre << " no para en " << r.fuente;
+		int paradas = 0;
+		for (const std::string &l : lineas(salida)) {
+			if (!l.starts_with(std::string("@parada ") + r.nombre + " "))
+				continue;
+			paradas++;
+			EXPECT_NE(l.find(std::string("/") + r.fuente + ":"), std::string::npos) << l;
+		}
+		if (r.llamada) {
+			EXPECT_GT(paradas, 0) << r.nombre << " no se paró";
+		}
+	}
+}
+
+TEST_P(sesiones, ningun_valor_optimizado)
+{
+	const std::string &salida = recorrido(GetParam());
+	EXPECT_EQ(salida.find("<optimized out>"), std::string::npos) << salida;
+	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
+	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
+	EXPECT_NE(salida.find("exited normally]"), std::string::npos) << salida;
+}
+
+TEST_P(sesiones, finish_muestra_el_resultado)
+{
+	const std::string &salida = recorrido(GetParam());
+	for (const auto &[r, valor] : GetParam().resultados) {
+		size_t fin = salida.find("\n@fin " + r + "\n");
+		ASSERT_NE(fin, std::string::npos) << r;
+		std::smatch m;
+		std::string despues = salida.substr(fin);
+		ASSERT_TRUE(std::regex_search(despues, m, std::regex("Value returned is \\$[0-9]+ = ([^\n]*)")))
+		    << r;
+		EXPECT_EQ(m[1], valor) << r;
+	}
+}
+
+TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
+{
+	std::vector<std::pair<std::string, std::string>> vistos;
+	std::string marco;
+	for (const std::string &l : lineas(recorrido(GetParam()))) {
+		if (l.starts_with("@marco "))
+			marco = l.substr(7);
+		else if (l.starts_with("@"))
+			marco.clear();
+		else if (!marco.empty())
+			vistos.emplace_back(marco, l);
+	}
+	for (const auto &[m, d] : GetParam().datos_de_fuera)
+		EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [&](const auto &v) {
+			return v.first == m && v.second.starts_with(d);
+		})) << m << ": " << d;
+}
+
+const std::vector<rutina> del_menu = {
+	{"eleccion", "menu/menu.cpp"},
+	{"buscar", "menu/menu.cpp"},
+	{"estado_final", "comun/salida.h"},
+};
+
+std::vector<rutina> con_el_menu(std::vector<rutina> propias)
+{
+	propias.insert(propias.end(), del_menu.begin(), del_menu.end());
+	return propias;
+}
+
+INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
+	sesion{"minmax", "a\n4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\nb\nc\nq\n", {},
+	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "minmax/main.cpp"},
+	        {"calcular_extremos", "minmax/main.cpp"}, {"mostrar_resultados", "minmax/main.cpp"}}),
+	    {{"a_entero", "4"}, {"eleccion", "65"}, {"estado_final", "0"}},
+	    {{"main", "argc = 1"}, {"main", "menu = \"\\na) Leer b) Calcular c) Mostrar q) Salir\""},
+	     {"main", "lista = {4, -2, 7, 0, 7, 3, -5, 1, 9, 6}"}, {"main", "max = 9"},
+	     {"main", "min = -5"}, {"main", "media = 3"},
+	     {"ejecutar_menu", "menu = 0x"}, {"ejecutar_menu", "opcion = \"b\\n"}}},
+	sesion{"sumaresta", "a\n1\n2\n3\n4\n0.5\n-2\n10\n1.25\nb\nc\nd\nq\n", {},
+	    con_el_menu({{"pedir_matriz", "sumaresta/main.cpp"}, {"escribir_matriz", "sumaresta/main.cpp"},
+	        {"calcular", "sumaresta/main.cpp"}}),
+	    {{"eleccion", "65"}},
+	    {{"main", "matriz_a = {{1, 2}, {3, 4}}"}, {"main", "matriz_b = {{0.5, -2}, {10, 1.25}}"},
+	     {"main", "suma = {{1.5, 0}, {13, 5.25}}"}, {"main", "resta = {{0.5, 4}, {-7, 2.75}}"},
+	     {"ejecutar_menu", "opcion = \"d\\n"}}},
+	sesion{"vectores", "1 2 3\n4 5 6\n", {},
+	    {{"main", "vectores/main.cpp"}, {"leer_vector", "vectores/auxliares.cpp"},
+	     {"escribir_vector", "vectores/auxliares.cpp"},
+	     {"leer_matriz", "vectores/auxliares.cpp", false},
+	     {"escribir_matriz", "vectores/auxliares.cpp", false},
+	     {"prod_escalar", "vectores/auxliares.cpp"}, {"prod_vectorial", "vectores/auxliares.cpp"},
+	     {"modulo", "vectores/auxliares.cpp"}, {"estado_final", "comun/salida.h"}},
+	    {{"modulo", "3.7416575"}, {"prod_escalar", "32"}},
+	    {{"main", "a = {1, 2, 3}"}, {"main", "b = {4, 5, 6}"}, {"main", "axb = {-3, 6, -3}"},
+	     {"main", "mod_a = 3.7416575"}, {"main", "escalar = 32"}}},
+	sesion{"matvec", "2\n-1\n0\n0.5\n3\n1\n10\n0\n-2.25\n1\n2\n-4\n", {},
+	    {{"main", "matvec/main.cpp"}, {"leer_matriz", "matvec/auxiliares.cpp"},
+	     {"escribir_matriz", "matvec/auxiliares.cpp"}, {"leer_vector", "matvec/auxiliares.cpp"},
+	     {"escribir_vector", "matvec/auxiliares.cpp"}, {"calcular", "matvec/auxiliares.cpp"},
+	     {"estado_final", "comun/salida.h"}},
+	    {{"estado_final", "0"}},
+	    {{"main", "A = {{2, -1, 0}, {0.5, 3, 1}, {10, 0, -2.25}}"}, {"main", "v = {1, 2, -4}"},
+	     {"main", "res = {0, 2.5, 19}"}}},
+	sesion{"volumen", "", {"2", "3", "4.5"},
+	    {{"main", "volumen/main.cpp"}, {"estado_final", "comun/salida.h"}},
+	    {{"estado_final", "0"}},
+	    {{"main", "argc = 4"}, {"main", "largo = 2"}, {"main", "ancho = 3"}, {"main", "alto = 4.5"},
+	     {"main", "volumen = 27"}}},
+	sesion{"media3", "1 2 4\n", {},
+	    {{"main", "media3/main.cpp"}, {"a_entero", "media3/main.cpp"},
+	     {"estado_final", "comun/salida.h"}},
+	    {{"a_entero", "1"}},
+	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
+	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}}),
+	[](const auto &info) { return std::string(info.param.programa); });
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "e2e.h"
+
+namespace {
+
+// Lo que ha llegado al lado del terminal, con los "\r\n" de la disciplina de
+// línea vueltos "\n".
+class pantalla {
+public:
+	explicit pantalla(int maestro) : maestro(maestro) {}
+
+	std::string texto() const
+	{
+		std::string t;
+		for (size_t i = 0; i < bruto.size(); i++)
+			if (!(bruto[i] == '\r' && i + 1 < bruto.size() && bruto[i + 1] == '\n'))
+				t += bruto[i];
+		return t;
+	}
+
+	// Lee hasta que la pantalla tenga al menos tam bytes, o hasta el final o
+	// el plazo. Devuelve falso si no llegaron.
+	bool esperar(size_t tam, int plazo_ms = 5000)
+	{
+		timespec t0;
+		clock_gettime(CLOCK_MONOTONIC, &t0);
+		while (texto().size() < tam && !cerrado) {
+			timespec t;
+			clock_gettime(CLOCK_MONOTONIC, &t);
+			long transcurrido = (t.tv_sec - t0.tv_sec) * 1000 + (t.tv_nsec - t0.tv_nsec) / 1000000;
+			if (transcurrido >= plazo_ms)
+				return false;
+			leer(static_cast<int>(plazo_ms - transcurrido));
+		}
+		return texto().size() >= tam;
+	}
+
+	// Lee hasta que el programa cierra el terminal.
+	bool esperar_el_final(int plazo_ms = 5000)
+	{
+		return esperar(SIZE_MAX, plazo_ms) || cerrado;
+	}
+
+private:
+	void leer(int plazo_ms)
+	{
+		pollfd fd{maestro, POLLIN, 0};
+		if (poll(&fd, 1, plazo_ms) <= 0)
+			return;
+		char bloque[4096];
+		ssize_t n = read(maestro, bloque, sizeof bloque);
+		if (n > 0)
+			bruto.append(bloque, static_cast<size_t>(n));
+		else if (n < 0 && errno == EINTR)
+			return;
+		else
+			cerrado = true;  // EIO: el programa cerró su lado
+	}
+
+	int maestro;
+	std::string bruto;
+	bool cerrado = false;
+};
+
+// El programa en su pseudoterminal; si la prueba acaba antes que él, se mata.
+struct en_su_terminal {
+	int maestro = -1;
+	pid_t pid = -1;
+
+	explicit en_su_terminal(const std::vector<std::string> &argumentos)
+	{
+		std::vector<std::string> orden{programa()};
+		orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+		std::vector<char *> argv;
+		for (std::string &a : orden)
+			argv.push_back(a.data());
+		argv.push_back(nullptr);
+		winsize tam{24, 80, 0, 0};
+		pid = forkpty(&maestro, nullptr, nullptr, &tam);
+		if (pid == 0) {
+			signal(SIGPIPE, SIG_DFL);
+			execv(argv[0], argv.data());
+			_exit(127);
+		}
+	}
+
+	int estado()
+	{
+		int e;
+		waitpid(pid, &e, 0);
+		pid = -1;
+		return WIFEXITED(e) ? WEXITSTATUS(e) : 128 + WTERMSIG(e);
+	}
+
+	~en_su_terminal()
+	{
+		if (pid > 0) {
+			kill(pid, SIGKILL);
+			waitpid(pid, nullptr, 0);
+		}
+		if (maestro >= 0)
+			close(maestro);
+	}
+};
+
+}  // namespace
+
+TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
+{
+	const dialogo &d = GetParam();
+	en_su_terminal t(d.argumentos);
+	ASSERT_GT(t.pid, 0);
+	pantalla p(t.maestro);
+
+	std::string esperado;
+	size_t escrito = 0;  // lo que de d.salida ya debe estar en pantalla
+	for (const paso &s : d.pasos) {
+		size_t aviso = d.salida.find(s.aviso, escrito);
+		ASSERT_NE(aviso, std::string::npos) << "el aviso «" << s.aviso << "» no está en la salida";
+		size_t hasta = aviso + s.aviso.size();
+		esperado += d.salida.substr(escrito, hasta - escrito);
+		escrito = hasta;
+		ASSERT_TRUE(p.esperar(esperado.size()) && p.texto() == esperado)
+		    << "antes de teclear «" << (s.respuesta == ctrl_d ? "Ctrl-D" : s.respuesta)
+		    << "» debía verse:\n" << esperado
+		    << "\ny se ve:\n" << p.texto();
+		ASSERT_EQ(write(t.maestro, s.respuesta.data(), s.respuesta.size()),
+		    static_cast<ssize_t>(s.respuesta.size()));
+		if (s.respuesta != ctrl_d)
+			esperado += s.respuesta;  // el eco del terminal
+	}
+	esperado += d.salida.substr(escrito);
+	EXPECT_TRUE(p.esperar_el_final()) << "no terminó";
+	EXPECT_EQ(p.texto(), esperado);
+	EXPECT_EQ(t.estado(), d.estado);
+}
