@@ -40,10 +40,23 @@ add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
 # que ya cuadran con sus búferes.
 set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g "$<${fortificado}:-D__OPTIMIZE__=1>")
 
+# Compilaciones reproducibles: los registros de depuración no llevan rutas
+# absolutas. Las fuentes se nombran desde la carpeta del proyecto y la
+# carpeta de compilación como el camino de vuelta a ella (..), así que gdb
+# encuentra las fuentes ejecutado desde cualquiera de las dos. Dos
+# compilaciones en dos carpetas dan los mismos bytes.
+file(RELATIVE_PATH hacia_las_fuentes ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=${hacia_las_fuentes})
+
+find_program(GZIP gzip REQUIRED)
+
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #
 # Compila cada unidad sola, con registros de depuración, en NOMBRE/unidad.o
-# y enlaza el programa con esos mismos objetos.
+# y enlaza el programa con esos mismos objetos. Instala el programa y su
+# página de manual, NOMBRE.1, comprimida como en Debian (gzip -9n, sin nombre
+# ni fecha dentro).
 function(cuentas_programa nombre)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "UNIDADES;ENLAZA")
   set(objetos)
@@ -64,6 +77,35 @@ function(cuentas_programa nombre)
   set_target_properties(${nombre} PROPERTIES LINKER_LANGUAGE CXX
     CUENTAS_UNIDADES "${arg_UNIDADES}")
   target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA})
+  install(TARGETS ${nombre} RUNTIME COMPONENT programas)
+
+  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/${nombre}.1.gz)
+  add_custom_command(OUTPUT ${pagina}
+    COMMAND sh -c "${GZIP} -9n <\"$1\" >\"$2\"" sh ${CMAKE_CURRENT_SOURCE_DIR}/${nombre}.1 ${pagina}
+    DEPENDS ${nombre}.1
+    VERBATIM)
+  add_custom_target(${nombre}_manual ALL DEPENDS ${pagina})
+  install(FILES ${pagina} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programas)
+endfunction()
+
+# cuentas_objeto(PROGRAMA UNIDAD CABECERAS cabecera... PKGCONFIG plantilla)
+#
+# Instala la unidad compilada sola, PROGRAMA/UNIDAD.o, tal cual, en
+# lib/cuentas/PROGRAMA/, sus cabeceras en include/cuentas/, y el fichero de
+# pkg-config que sale de la plantilla. Las plantillas nombran lo instalado
+# desde ${pcfiledir}, así que valen con cualquier --prefix o DESTDIR.
+function(cuentas_objeto programa unidad)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PKGCONFIG" "CABECERAS")
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cuentas/${programa} COMPONENT objetos)
+  install(FILES ${arg_CABECERAS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cuentas COMPONENT objetos)
+
+  file(RELATIVE_PATH DESDE_PKGCONFIG /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" DESDE_PKGCONFIG ${DESDE_PKGCONFIG})
+  string(REGEX REPLACE "\\.in$" "" modulo ${arg_PKGCONFIG})
+  configure_file(${arg_PKGCONFIG} ${CMAKE_CURRENT_BINARY_DIR}/${modulo} @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${modulo}
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT objetos)
 endfunction()
 
 # cuentas_unidades_de(DESTINO PROGRAMA)

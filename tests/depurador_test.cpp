@@ -5,10 +5,12 @@
 // datos de main a la vista desde cualquier rutina.
 //
 // Con CUENTAS_CONSTRUCCION se mira otra carpeta de compilación (la de las
-// medidas, por ejemplo) en lugar de esta.
+// medidas, por ejemplo) en lugar de esta; debe estar dentro del proyecto, como
+// las de los presets.
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -24,12 +26,21 @@ namespace {
 std::string construccion()
 {
 	const char *otra = std::getenv("CUENTAS_CONSTRUCCION");
-	return otra ? otra : DIR_CONSTRUCCION;
+	return otra ? std::filesystem::absolute(otra).string() : DIR_CONSTRUCCION;
 }
 
-std::string gdb(const std::string &ordenes)
+// gdb con esas órdenes, ejecutado desde la carpeta del proyecto, como en el
+// README, o desde la que se diga.
+std::string gdb(const std::string &ordenes, const std::string &desde = DIR_FUENTES)
 {
-	return salida_de("gdb -nx -batch -iex 'set debuginfod enabled off' " + ordenes + " 2>&1");
+	return salida_de("cd '" + desde + "' && gdb -nx -batch -iex 'set debuginfod enabled off' " +
+	    ordenes + " 2>&1");
+}
+
+// Los registros nombran las fuentes desde la carpeta del proyecto.
+bool es_la_fuente(const std::string &ruta, const std::string &fuente)
+{
+	return ruta == fuente || ruta.ends_with("/" + fuente);
 }
 
 struct objeto {
@@ -50,7 +61,7 @@ TEST_P(objetos, info_functions_lista_cada_rutina_con_su_linea)
 	bool dentro = false;
 	for (const std::string &l : lineas(gdb("-ex 'info functions' " + construccion() + "/" + o.ruta))) {
 		if (l.starts_with("File "))
-			dentro = l.ends_with(std::string("/") + o.fuente + ":");
+			dentro = l.ends_with(":") && es_la_fuente(l.substr(5, l.size() - 6), o.fuente);
 		else if (dentro)
 			del_fichero += l + "\n";
 	}
@@ -124,7 +135,7 @@ TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 	const sesion &s = GetParam();
 	const std::string &salida = recorrido(s);
 	for (const rutina &r : s.rutinas) {
-		std::regex puesto(std::string("Breakpoint [0-9]+ at 0x[0-9a-f]+: file [^\n]*/") +
+		std::regex puesto(std::string("Breakpoint [0-9]+ at 0x[0-9a-f]+: file ([^\n]*/)?") +
 		    r.fuente + ", line [0-9]+\\.");
 		EXPECT_TRUE(std::regex_search(salida, puesto)) << r.nombre << " no para en " << r.fuente;
 		int paradas = 0;
@@ -132,7 +143,8 @@ TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 			if (!l.starts_with(std::string("@parada ") + r.nombre + " "))
 				continue;
 			paradas++;
-			EXPECT_NE(l.find(std::string("/") + r.fuente + ":"), std::string::npos) << l;
+			std::string ruta = l.substr(l.find(' ', 8) + 1);
+			EXPECT_TRUE(es_la_fuente(ruta.substr(0, ruta.rfind(':')), r.fuente)) << l;
 		}
 		if (r.llamada) {
 			EXPECT_GT(paradas, 0) << r.nombre << " no se paró";
@@ -140,9 +152,10 @@ TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 	}
 }
 
-TEST_P(sesiones, ningun_valor_optimizado)
+TEST_P(sesiones, ningun_valor_optimizado_y_cada_linea_con_su_fuente)
 {
 	const std::string &salida = recorrido(GetParam());
+	EXPECT_EQ(salida.find("No such file or directory"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("<optimized out>"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
@@ -179,6 +192,15 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 		EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [&](const auto &v) {
 			return v.first == m && v.second.starts_with(d);
 		})) << m << ": " << d;
+}
+
+// Sin rutas absolutas en los registros, gdb encuentra las fuentes ejecutado
+// desde la carpeta del proyecto y desde la de compilación.
+TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
+{
+	for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
+		EXPECT_NE(gdb("-ex 'list calcular_extremos' " + construccion() + "/minmax/minmax", desde)
+		    .find("calcular_extremos(const int *lista"), std::string::npos) << desde;
 }
 
 const std::vector<rutina> del_menu = {
