@@ -92,16 +92,17 @@ endfunction()
 #
 # Instala la unidad compilada sola, PROGRAMA/UNIDAD.o, tal cual, en
 # lib/cuentas/PROGRAMA/, sus cabeceras en include/cuentas/, y el fichero de
-# pkg-config que sale de la plantilla. Las plantillas nombran lo instalado
-# desde ${pcfiledir}, así que valen con cualquier --prefix o DESTDIR.
+# pkg-config que sale de la plantilla. Su prefijo es el camino desde
+# ${pcfiledir}, así que vale con cualquier --prefix o DESTDIR, y en el paquete.
 function(cuentas_objeto programa unidad)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "PKGCONFIG" "CABECERAS")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cuentas/${programa} COMPONENT objetos)
   install(FILES ${arg_CABECERAS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cuentas COMPONENT objetos)
 
-  file(RELATIVE_PATH DESDE_PKGCONFIG /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" DESDE_PKGCONFIG ${DESDE_PKGCONFIG})
+  file(RELATIVE_PATH hacia_el_prefijo /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" hacia_el_prefijo ${hacia_el_prefijo})
+  set(PREFIJO "\${pcfiledir}/${hacia_el_prefijo}")
   string(REGEX REPLACE "\\.in$" "" modulo ${arg_PKGCONFIG})
   configure_file(${arg_PKGCONFIG} ${CMAKE_CURRENT_BINARY_DIR}/${modulo} @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${modulo}
