@@ -12,7 +12,7 @@ add_compile_options(-Wno-unused-result)
 
 # Endurecimiento como el de los paquetes de Debian: ejecutables
 # independientes de la posición, RELRO completo con enlace inmediato,
-# protector de pila, comprobaciones de _FORTIFY_SOURCE al optimizar y pila
+# protector de pila, comprobaciones de _FORTIFY_SOURCE salvo en Debug y pila
 # no ejecutable. Los sanitizadores hacen sus propias comprobaciones y no
 # conviven con _FORTIFY_SOURCE.
 #
