@@ -20,13 +20,6 @@ namespace {
 // Más salida que esta es un programa que no para de escribir.
 constexpr size_t salida_maxima = 16 << 20;
 
-long long ahora_ms()
-{
-	timespec t;
-	clock_gettime(CLOCK_MONOTONIC, &t);
-	return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
-}
-
 void tuberia(int extremos[2])
 {
 	if (pipe2(extremos, O_CLOEXEC) != 0)
@@ -134,6 +127,13 @@ void conversar(pid_t pid, int escritura, const std::string &entrada, bool sin_fi
 }
 
 }  // namespace
+
+long long ahora_ms()
+{
+	timespec t;
+	clock_gettime(CLOCK_MONOTONIC, &t);
+	return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
 
 ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
     const ajustes &como)

@@ -47,6 +47,9 @@ struct ejecucion {
 ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
     const ajustes &como = {});
 
+// Milisegundos de un reloj monótono, para los plazos.
+long long ahora_ms();
+
 // La línea que escribe el programa bajo prueba en la salida de errores cuando
 // no pudo escribir su salida o leer su entrada.
 std::string salida_perdida();

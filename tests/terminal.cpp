@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "e2e.h"
@@ -31,15 +30,12 @@ public:
 	// el plazo. Devuelve falso si no llegaron.
 	bool esperar(size_t tam, int plazo_ms = 5000)
 	{
-		timespec t0;
-		clock_gettime(CLOCK_MONOTONIC, &t0);
+		const long long limite = ahora_ms() + plazo_ms;
 		while (texto().size() < tam && !cerrado) {
-			timespec t;
-			clock_gettime(CLOCK_MONOTONIC, &t);
-			long transcurrido = (t.tv_sec - t0.tv_sec) * 1000 + (t.tv_nsec - t0.tv_nsec) / 1000000;
-			if (transcurrido >= plazo_ms)
+			long long resta = limite - ahora_ms();
+			if (resta <= 0)
 				return false;
-			leer(static_cast<int>(plazo_ms - transcurrido));
+			leer(static_cast<int>(resta));
 		}
 		return texto().size() >= tam;
 	}
