@@ -1,10 +1,29 @@
 # Opciones comunes a todos los programas y la forma de declararlos.
 
 # Cada operación de Real se redondea a precisión simple por separado: sin
-# contracciones a FMA. -fno-math-errno deja la raíz cuadrada en una sola
-# instrucción, sin la llamada a la biblioteca matemática que pondría errno
-# (nadie lo lee), y no cambia ningún resultado.
+# contracciones a FMA, y sin resultados intermedios más anchos.
+# -fno-math-errno deja la raíz cuadrada en una sola instrucción, sin la
+# llamada a la biblioteca matemática que pondría errno (nadie lo lee), y no
+# cambia ningún resultado.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
+
+# Donde la máquina calcula los Reales más anchos (FLT_EVAL_METHOD distinto de
+# 0: la x87 de i386, porque Debian no da SSE2 por sentado), el C++ de GCC 12,
+# que no tiene -fexcess-precision=standard, deja cada producto en un registro
+# de 80 bits, sin redondear y sin el rango de un Real, hasta que se escribe
+# como float. Con -ffloat-store GCC escribe en memoria el resultado de cada
+# operación, también los intermedios de una expresión y optimizando, y así lo
+# redondea: de 64 bits a 24 eso da lo mismo que un solo redondeo, y lo que se
+# sale del rango da infinito.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("
+#if __FLT_EVAL_METHOD__ == 0
+#error
+#endif
+int main() {}" CUENTAS_REALES_ANCHOS)
+if(CUENTAS_REALES_ANCHOS)
+  add_compile_options(-ffloat-store)
+endif()
 
 # Los programas no examinan a propósito lo que devuelven sus lecturas, y
 # con _FORTIFY_SOURCE scanf avisa de ello.
@@ -23,6 +42,11 @@ option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 salvo en Debug" ON)
 set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
 add_compile_options("$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
+
+# Lo poco que los programas toman de libgcc (la división de 64 bits en las
+# máquinas de 32) va dentro de cada uno, como en un programa de C: no cargan
+# más biblioteca compartida que la de C.
+add_link_options(-static-libgcc)
 
 # Las unidades de los programas (y el bucle de menú) se compilan sin
 # optimizar y con registros de depuración en todas las compilaciones, también

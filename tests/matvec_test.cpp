@@ -1,18 +1,13 @@
 #include "auxiliares.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "e2e.h"
+#include "reales.h"
 #include "terminal.h"
 
 namespace {
-
-using bits = std::uint32_t;
-
-bits de(float x) { return std::bit_cast<bits>(x); }
 
 // Una fila de la matriz, el vector y la componente que debe dar, bit a bit.
 struct caso_fila {
@@ -37,7 +32,7 @@ TEST_P(calcular_fila, en_orden_de_columnas_y_precision_simple)
 		for (int i = 0; i < 3; i++) {
 			float esperado = i == k ? c.res
 			    : ((0 + A[i][0] * c.v[0]) + A[i][1] * c.v[1]) + A[i][2] * c.v[2];
-			EXPECT_EQ(de(res[i]), de(esperado)) << "fila " << k << ", componente " << i;
+			EXPECT_TRUE(mismo_real(res[i], esperado)) << "fila " << k << ", componente " << i;
 		}
 	}
 }
@@ -47,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(auxiliares, calcular_fila, testing::Values(
 	caso_fila{"dos_a_la_24_mas_uno_dos_veces", {16777216, 1, 1}, {1, 1, 1}, 16777216},
 	caso_fila{"el_uno_se_pierde", {16777216, 1, -16777216}, {1, 1, 1}, 0},
 	caso_fila{"ceros_negativos", {-1, -1, -1}, {0, 0, 0}, 0},
+	// −16785408 + 4097·4097: sin redondear el producto, 1; redondeado a
+	// 16785408, 0.
+	caso_fila{"cada_producto_redondeado", {-16785408, 4097, 0}, {1, 4097, 0}, 0},
 	caso_fila{"producto_redondeado_antes_de_sumar", {1 + 0x1p-12f, 1, 0}, {1 + 0x1p-12f, -1, 0},
 	    0x1p-11f}),
 	nombre_del_caso<caso_fila>);
@@ -90,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
 	    ejecucion_completa("| 16777216.00   1.00   1.00 |\n| 16777216.00   1.00 -16777216.00 |\n"
 	        "|   0.00   0.00   0.00 |\n", "|   1.00 |\n|   1.00 |\n|   1.00 |\n",
 	        "| 16777216.00 |\n|   0.00 |\n|   0.00 |\n")},
+	// La segunda fila se anula solo si 4097·4097 se redondea antes de sumarlo.
+	caso{"cada_producto_redondeado", {}, "0 0 0\n-16785408 4097 0\n0 0 0\n1 4097 0\n",
+	    ejecucion_completa("|   0.00   0.00   0.00 |\n| -16785408.00 4097.00   0.00 |\n"
+	        "|   0.00   0.00   0.00 |\n", "|   1.00 |\n| 4097.00 |\n|   0.00 |\n", vector_cero)},
 	// La x detiene todas las lecturas siguientes, también las del vector.
 	caso{"no_numero_a_mitad", {}, "1\n2\nx\n4\n",
 	    ejecucion_completa("|   1.00   2.00   0.00 |\n|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n",

@@ -1,18 +1,13 @@
 #include "sumaresta.h"
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "e2e.h"
+#include "reales.h"
 #include "terminal.h"
 
 namespace {
-
-using bits = std::uint32_t;
-
-bits de(float x) { return std::bit_cast<bits>(x); }
 
 // Un elemento de cada operando y lo que deben dar la suma y la resta, bit a bit.
 struct caso_calcular {
@@ -37,8 +32,8 @@ TEST_P(calcular_elemento, suma_y_resta_en_precision_simple)
 		for (int i = 0; i < 4; i++) {
 			float s = i == k ? c.suma : a[i / 2][i % 2] + b[i / 2][i % 2];
 			float r = i == k ? c.resta : a[i / 2][i % 2] - b[i / 2][i % 2];
-			EXPECT_EQ(de(suma[i / 2][i % 2]), de(s)) << "posición " << k << ", elemento " << i;
-			EXPECT_EQ(de(resta[i / 2][i % 2]), de(r)) << "posición " << k << ", elemento " << i;
+			EXPECT_TRUE(mismo_real(suma[i / 2][i % 2], s)) << "posición " << k << ", elemento " << i;
+			EXPECT_TRUE(mismo_real(resta[i / 2][i % 2], r)) << "posición " << k << ", elemento " << i;
 		}
 	}
 }

@@ -1,20 +1,16 @@
 #include "auxliares.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "e2e.h"
+#include "reales.h"
 #include "terminal.h"
 
 namespace {
 
 using vector = std::array<float, 3>;
-using bits = std::uint32_t;
-
-bits de(float x) { return std::bit_cast<bits>(x); }
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -35,10 +31,10 @@ TEST_P(productos, en_precision_simple)
 	const caso_productos &c = GetParam();
 	vector res = {9, 9, 9};
 	prod_vectorial(c.u.data(), c.v.data(), res.data());
-	EXPECT_EQ(de(prod_escalar(c.u.data(), c.v.data())), de(c.escalar));
+	EXPECT_TRUE(mismo_real(prod_escalar(c.u.data(), c.v.data()), c.escalar));
 	for (int i = 0; i < 3; i++)
-		EXPECT_EQ(de(res[i]), de(c.vectorial[i])) << "componente " << i;
-	EXPECT_EQ(de(modulo(c.u.data())), de(c.modulo_u));
+		EXPECT_TRUE(mismo_real(res[i], c.vectorial[i])) << "componente " << i;
+	EXPECT_TRUE(mismo_real(modulo(c.u.data()), c.modulo_u));
 }
 
 INSTANTIATE_TEST_SUITE_P(auxliares, productos, testing::Values(
@@ -50,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(auxliares, productos, testing::Values(
 	caso_productos{"ceros_negativos", {0, 0, 0}, {-1, -1, -1}, 0, {0, 0, 0}, 0},
 	// 0·(−1) − 1·0 es −0.
 	caso_productos{"cero_negativo_en_el_vectorial", {0, 0, 0}, {1, 1, -1}, 0, {-0.0f, 0, 0}, 0},
+	// 4097·4097 = 2^24 + 8193 es un Real solo redondeado a 2^24 + 8192, que
+	// es 16785408·1: sin redondear cada producto, la tercera componente da 1
+	// (y con un producto fundido en una FMA, también).
+	caso_productos{"cada_producto_redondeado", {4097, 1, 0}, {16785408, 4097, 0}, 68769824768.0f,
+	    {0, 0, 0}, 4097},
 	// 1e20 al cuadrado se sale de los Reales.
 	caso_productos{"desbordamiento", {1e20f, 0, 0}, {1e20f, 1, 0}, inf, {0, 0, 1e20f}, inf},
 	caso_productos{"nan", {nan, 0, 0}, {1, 0, 0}, nan, {0, nan, nan}, nan}),
@@ -111,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	    informe("  1.00   1.00  -1.00 ", ceros, "  0.00", "  0.00  -0.00   0.00 ", "  -nan", "  -nan")},
 	caso{"escalar_de_ceros_negativos", {}, "0 0 0\n-1 -1 -1\n",
 	    informe(ceros, " -1.00  -1.00  -1.00 ", "  0.00", ceros, "  -nan", "  -nan")},
+	caso{"cada_producto_redondeado", {}, "4097 1 0\n16785408 4097 0\n",
+	    informe("4097.00   1.00   0.00 ", "16785408.00 4097.00   0.00 ", "68769824768.00", ceros,
+	        "  1.00", "  0.00")},
 	caso{"celda_ancha", {}, "200 0 0\n0 0 3\n",
 	    informe("200.00   0.00   0.00 ", "  0.00   0.00   3.00 ", "  0.00", "  0.00 -600.00   0.00 ",
 	        "  0.00", "  1.00")},
