@@ -26,8 +26,8 @@ void tuberia(int extremos[2])
 		throw std::runtime_error(std::strerror(errno));
 }
 
-// Lanza orden con su entrada y sus salidas en los descriptores dados, o en
-// los ficheros que digan los ajustes.
+}  // namespace
+
 pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
     const ajustes &como)
 {
@@ -60,13 +60,15 @@ pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int
 	argv.push_back(nullptr);
 
 	pid_t pid;
-	int error = posix_spawn(&pid, argv[0], &acciones, &atributos, argv.data(), environ);
+	int error = posix_spawnp(&pid, argv[0], &acciones, &atributos, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&acciones);
 	posix_spawnattr_destroy(&atributos);
 	if (error != 0)
 		throw std::runtime_error(orden[0] + ": " + std::strerror(error));
 	return pid;
 }
+
+namespace {
 
 // Da la entrada al hijo por escritura, una vez o sin fin, y recoge lo que
 // escribe por las lecturas abiertas hasta que las cierra todas; lo mata si
@@ -198,17 +200,34 @@ std::string entrada_fallida()
 	return nombre_del_programa() + ": no se pudo leer la entrada estándar\n";
 }
 
-std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos)
+namespace {
+
+void anadir_palabras(std::vector<std::string> &orden, const char *texto)
+{
+	std::istringstream palabras(texto);
+	for (std::string p; palabras >> p;)
+		orden.push_back(p);
+}
+
+}  // namespace
+
+std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos,
+    const std::string &fichero)
 {
 	std::vector<std::string> orden;
-	if (const char *envoltorio = std::getenv("CUENTAS_ENVOLTORIO")) {
-		std::istringstream palabras(envoltorio);
-		for (std::string p; palabras >> p;)
-			orden.push_back(p);
-	}
-	orden.push_back(programa());
+	if (const char *envoltorio = std::getenv("CUENTAS_ENVOLTORIO"))
+		anadir_palabras(orden, envoltorio);
+	anadir_palabras(orden, EMULADOR);
+	orden.push_back(fichero);
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
 	return orden;
+}
+
+std::string nan_sin_signo(std::string salida)
+{
+	for (size_t i = 0; (i = salida.find("-nan", i)) != std::string::npos; i += 4)
+		salida[i] = ' ';
+	return salida;
 }
 
 namespace {
@@ -235,7 +254,7 @@ TEST_P(extremo_a_extremo, salida_y_estado)
 	guardar_semilla(c);
 	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, c.como);
 	EXPECT_FALSE(r.agotado) << "no terminó en el plazo";
-	EXPECT_EQ(r.salida, c.salida);
+	EXPECT_EQ(nan_sin_signo(r.salida), nan_sin_signo(c.salida));
 	EXPECT_EQ(r.estado, c.estado);
 	EXPECT_EQ(r.errores, c.errores);
 }

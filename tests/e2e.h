@@ -47,6 +47,13 @@ struct ejecucion {
 ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
     const ajustes &como = {});
 
+// Lanza orden (orden[0] se busca en el PATH si no es una ruta) con su
+// entrada y sus salidas en los descriptores dados, o en los ficheros que
+// digan los ajustes, y SIGPIPE con su acción por omisión salvo que los
+// ajustes pidan ignorarla.
+pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
+    const ajustes &como = {});
+
 // Milisegundos de un reloj monótono, para los plazos.
 long long ahora_ms();
 
@@ -58,9 +65,19 @@ std::string entrada_fallida();
 // La ruta del programa bajo prueba de este ejecutable de pruebas.
 std::string programa();
 
-// La orden que ejecuta el programa con estos argumentos, dentro de la orden
-// que dé la variable CUENTAS_ENVOLTORIO, si la hay (por ejemplo valgrind).
-std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos);
+// La orden que ejecuta el programa (o el fichero dado, que lo es con otro
+// nombre) con estos argumentos: en una compilación cruzada, bajo el emulador
+// de su arquitectura, y dentro de la orden que dé la variable
+// CUENTAS_ENVOLTORIO, si la hay (por ejemplo valgrind).
+std::vector<std::string> orden_del_programa(const std::vector<std::string> &argumentos,
+    const std::string &fichero = programa());
+
+// La salida con cada NaN sin signo. El NaN que da una operación inválida
+// lleva el signo puesto en unas máquinas (amd64, i386) y no en otras (arm64,
+// s390x...), y la biblioteca de C lo escribe tal cual, «-nan» o «nan»: las
+// salidas se comparan con todo NaN como NaN. En un campo alineado a la
+// derecha, « nan» es justo lo que se escribe sin signo.
+std::string nan_sin_signo(std::string salida);
 
 // gtest muestra el caso por su nombre, no por sus bytes.
 inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }

@@ -10,6 +10,10 @@
 
 namespace {
 
+// Las de binutils para la arquitectura de lo construido.
+const std::string nm = NM;
+const std::string readelf = READELF;
+
 std::string ruta(const std::string &relativa)
 {
 	return std::string(DIR_CONSTRUCCION) + "/" + relativa;
@@ -25,7 +29,7 @@ std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::st
 	std::map<std::string, std::string> nombre_en;  // desplazamiento -> nombre
 	std::string rutina, etiqueta, desplazamiento;
 	int nivel = 0;
-	for (const std::string &l : lineas(salida_de("readelf --debug-dump=info " + objeto))) {
+	for (const std::string &l : lineas(salida_de(readelf + " --debug-dump=info " + objeto))) {
 		if (l.starts_with(" <") && l.find(">: Abbrev Number:") != std::string::npos) {
 			nivel = std::stoi(l.substr(2));
 			desplazamiento = l.substr(l.find("><") + 2, l.find(">:") - l.find("><") - 2);
@@ -55,13 +59,41 @@ std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::st
 	return rutinas;
 }
 
-// Lo que exporta la biblioteca de C, sin su parte matemática: la raíz
-// cuadrada va en línea.
+// El cargador dinámico de los programas (/lib/ld-linux-aarch64.so.1...), que
+// es parte de la biblioteca de C: en arm64 y armhf da el canario del
+// protector de pila.
+std::string cargador()
+{
+	std::string cabeceras = salida_de(readelf + " -l " + ruta("minmax/minmax"));
+	size_t i = cabeceras.find("program interpreter: ");
+	if (i == std::string::npos)
+		return "";
+	i += std::string("program interpreter: ").size();
+	return cabeceras.substr(i, cabeceras.find(']', i) - i);
+}
+
+std::string nombre_de_fichero(const std::string &ruta)
+{
+	return ruta.substr(ruta.rfind('/') + 1);
+}
+
+// Lo que da la biblioteca de C, sin su parte matemática (la raíz cuadrada va
+// en línea): lo que exportan ella y su cargador, lo que pone su parte
+// estática en cada programa (el aviso del protector de pila en i386) y lo que
+// ponen libgcc y libgcc_eh donde la máquina no lo hace en una instrucción (la
+// división de 64 bits en i386 y armhf) o en las tablas de desenrollado de
+// armhf.
 std::set<std::string> simbolos_de_libc()
 {
 	std::set<std::string> s;
-	for (std::string l : lineas(salida_de(std::string("nm -D --defined-only --format=just-symbols ") + LIBC)))
-		s.insert(l.substr(0, l.find('@')));
+	std::string libc = LIBC;
+	std::string ld = libc.substr(0, libc.rfind('/') + 1) + nombre_de_fichero(cargador());
+	for (const std::string &compartida : {libc, ld})
+		for (std::string l : lineas(salida_de(nm + " -D --defined-only --format=just-symbols " + compartida)))
+			s.insert(l.substr(0, l.find('@')));
+	for (const char *estatica : {LIBC_NONSHARED, LIBGCC, LIBGCC_EH})
+		for (std::string l : lineas(salida_de(nm + " --defined-only --format=just-symbols " + estatica)))
+			s.insert(l);
 	return s;
 }
 
@@ -71,7 +103,7 @@ struct objeto {
 	// Cada rutina visible por su nombre sin decorar, con sus parámetros y locales.
 	std::map<std::string, std::set<std::string>> rutinas;
 	// Prefijos de símbolos sin definir que no vienen de la biblioteca de C,
-	// además de la tabla de direcciones que pone el enlazador.
+	// además de los que pone el enlazador.
 	std::vector<std::string> otros_permitidos;
 };
 
@@ -82,16 +114,16 @@ class objetos : public testing::TestWithParam<objeto> {};
 TEST_P(objetos, es_reubicable_con_lineas)
 {
 	std::string o = ruta(GetParam().ruta);
-	EXPECT_NE(salida_de("readelf -h " + o).find("REL (Relocatable file)"), std::string::npos);
-	EXPECT_NE(salida_de("readelf --debug-dump=decodedline " + o).find(".cpp"), std::string::npos);
+	EXPECT_NE(salida_de(readelf + " -h " + o).find("REL (Relocatable file)"), std::string::npos);
+	EXPECT_NE(salida_de(readelf + " --debug-dump=decodedline " + o).find(".cpp"), std::string::npos);
 }
 
 TEST_P(objetos, define_sus_rutinas_sin_decorar)
 {
 	std::set<std::string> definidos;
-	for (const std::string &l : lineas(salida_de("nm --defined-only " + ruta(GetParam().ruta))))
-		if (l.size() > 19 && l[17] == 'T')
-			definidos.insert(l.substr(19));
+	for (const std::string &l : lineas(salida_de(nm + " --defined-only --format=posix " + ruta(GetParam().ruta))))
+		if (size_t t = l.find(" T "); t != std::string::npos)
+			definidos.insert(l.substr(0, t));
 	for (const auto &[rutina, nombres] : GetParam().rutinas)
 		EXPECT_TRUE(definidos.count(rutina)) << rutina;
 }
@@ -111,8 +143,9 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c)
 	std::set<std::string> libc = simbolos_de_libc();
 	ASSERT_FALSE(libc.empty());
 	std::string o = ruta(GetParam().ruta);
-	for (const std::string &s : lineas(salida_de("nm -u --format=just-symbols " + o))) {
-		bool otro = s == "_GLOBAL_OFFSET_TABLE_";
+	for (const std::string &s : lineas(salida_de(nm + " -u --format=just-symbols " + o))) {
+		// Las que pone el enlazador: la tabla de direcciones, y su base en ppc64el.
+		bool otro = s == "_GLOBAL_OFFSET_TABLE_" || s == ".TOC.";
 		for (const std::string &p : GetParam().otros_permitidos)
 			otro = otro || s.starts_with(p);
 		EXPECT_TRUE(otro || libc.count(s)) << s;
@@ -138,14 +171,16 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	    {}}),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
-// Un programa no carga más biblioteca compartida que la de C.
+// Un programa no carga más biblioteca compartida que la de C (y su cargador,
+// donde se toma de él el canario del protector de pila).
 class programas : public testing::TestWithParam<const char *> {};
 
 TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 {
-	for (const std::string &l : lineas(salida_de("readelf -d " + ruta(GetParam()))))
+	std::string ld = "[" + nombre_de_fichero(cargador()) + "]";
+	for (const std::string &l : lineas(salida_de(readelf + " -d " + ruta(GetParam()))))
 		if (l.find("(NEEDED)") != std::string::npos) {
-			EXPECT_NE(l.find("[libc.so.6]"), std::string::npos) << l;
+			EXPECT_TRUE(l.find("[libc.so.6]") != std::string::npos || l.find(ld) != std::string::npos) << l;
 		}
 }
 
@@ -153,15 +188,15 @@ TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 TEST_P(programas, endurecido)
 {
 	std::string p = ruta(GetParam());
-	EXPECT_NE(salida_de("readelf -h " + p).find("DYN (Position-Independent Executable file)"),
+	EXPECT_NE(salida_de(readelf + " -h " + p).find("DYN (Position-Independent Executable file)"),
 	    std::string::npos) << "no es independiente de la posición";
 
-	std::string dinamica = salida_de("readelf -d " + p);
+	std::string dinamica = salida_de(readelf + " -d " + p);
 	EXPECT_NE(dinamica.find("BIND_NOW"), std::string::npos) << "sin enlace inmediato";
 	EXPECT_NE(dinamica.find("PIE"), std::string::npos);
 
 	bool relro = false, pila = false;
-	for (const std::string &l : lineas(salida_de("readelf -lW " + p))) {
+	for (const std::string &l : lineas(salida_de(readelf + " -lW " + p))) {
 		relro = relro || l.find("GNU_RELRO") != std::string::npos;
 		if (l.find("GNU_STACK") != std::string::npos) {
 			pila = true;
@@ -173,7 +208,7 @@ TEST_P(programas, endurecido)
 
 	// Cada unidad propia dice con qué opciones se compiló.
 	int unidades = 0;
-	for (const std::string &l : lineas(salida_de("readelf --debug-dump=info " + p)))
+	for (const std::string &l : lineas(salida_de(readelf + " --debug-dump=info " + p)))
 		if (l.find("DW_AT_producer") != std::string::npos && l.find("GNU C") != std::string::npos) {
 			unidades++;
 			EXPECT_NE(l.find("-fstack-protector-strong"), std::string::npos) << l;
@@ -181,7 +216,7 @@ TEST_P(programas, endurecido)
 	EXPECT_GT(unidades, 0);
 
 	if (FORTIFICADO) {
-		std::string importados = salida_de("nm -D --undefined-only " + p);
+		std::string importados = salida_de(nm + " -D --undefined-only " + p);
 		EXPECT_NE(importados.find("_chk@"), std::string::npos) << "sin _FORTIFY_SOURCE";
 		EXPECT_EQ(importados.find(" printf@"), std::string::npos) << "printf sin comprobar";
 	}

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,26 +69,26 @@ private:
 	bool cerrado = false;
 };
 
-// El programa en su pseudoterminal; si la prueba acaba antes que él, se mata.
+// El programa con su entrada y sus salidas en un pseudoterminal; si la
+// prueba acaba antes que él, se mata. Se lanza como los de extremo a extremo
+// (bajo el emulador, en una compilación cruzada), con los tres descriptores
+// en el terminal.
 struct en_su_terminal {
 	int maestro = -1;
 	pid_t pid = -1;
 
 	explicit en_su_terminal(const std::vector<std::string> &argumentos)
 	{
-		std::vector<std::string> orden{programa()};
-		orden.insert(orden.end(), argumentos.begin(), argumentos.end());
-		std::vector<char *> argv;
-		for (std::string &a : orden)
-			argv.push_back(a.data());
-		argv.push_back(nullptr);
+		maestro = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+		if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0)
+			return;
+		int esclavo = open(ptsname(maestro), O_RDWR | O_NOCTTY | O_CLOEXEC);
+		if (esclavo < 0)
+			return;
 		winsize tam{24, 80, 0, 0};
-		pid = forkpty(&maestro, nullptr, nullptr, &tam);
-		if (pid == 0) {
-			signal(SIGPIPE, SIG_DFL);
-			execv(argv[0], argv.data());
-			_exit(127);
-		}
+		ioctl(esclavo, TIOCSWINSZ, &tam);
+		pid = lanzar(orden_del_programa(argumentos), esclavo, esclavo, esclavo);
+		close(esclavo);
 	}
 
 	int estado()
@@ -125,7 +127,7 @@ TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
 		size_t hasta = aviso + s.aviso.size();
 		esperado += d.salida.substr(escrito, hasta - escrito);
 		escrito = hasta;
-		ASSERT_TRUE(p.esperar(esperado.size()) && p.texto() == esperado)
+		ASSERT_TRUE(p.esperar(esperado.size()) && nan_sin_signo(p.texto()) == nan_sin_signo(esperado))
 		    << "antes de teclear «" << (s.respuesta == ctrl_d ? "Ctrl-D" : s.respuesta)
 		    << "» debía verse:\n" << esperado
 		    << "\ny se ve:\n" << p.texto();
@@ -136,6 +138,6 @@ TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
 	}
 	esperado += d.salida.substr(escrito);
 	EXPECT_TRUE(p.esperar_el_final()) << "no terminó";
-	EXPECT_EQ(p.texto(), esperado);
+	EXPECT_EQ(nan_sin_signo(p.texto()), nan_sin_signo(esperado));
 	EXPECT_EQ(t.estado(), d.estado);
 }

@@ -35,6 +35,11 @@ INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
 	caso{"infinito_y_nan", {"inf", "-Infinity", "nan"}, "", volumen("inf x -inf x nan", "   nan")},
 	caso{"infinito_por_cero", {"inf", "0", "1"}, "", volumen("inf x 0.00 x 1.00", "  -nan")},
 	caso{"mayor_que_un_real", {"1e39", "1", "-1"}, "", volumen("inf x 1.00 x -1.00", "  -inf")},
+	// 1e30·1e30 ya no es un Real: infinito, aunque el último factor lo
+	// devolvería a su rango.
+	caso{"producto_intermedio_infinito", {"1e30", "1e30", "1e-30"}, "",
+	    volumen("1000000015047466219876688855040.00 x 1000000015047466219876688855040.00 x 0.00",
+	        "   inf")},
 	caso{"menor_que_un_real", {"1e-50", "1", "1"}, "", volumen("0.00 x 1.00 x 1.00", "  0.00")},
 	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")},
 	// volumen no lee la entrada estándar: que no se pueda leer no le importa.
@@ -49,7 +54,7 @@ TEST(volumen, uso_con_otro_nombre)
 	ASSERT_NE(mkdtemp(dir), nullptr);
 	std::string enlace = std::string(dir) + "/otro_nombre";
 	ASSERT_EQ(symlink(programa().c_str(), enlace.c_str()), 0);
-	ejecucion r = ejecutar({enlace, "1", "2"}, "");
+	ejecucion r = ejecutar(orden_del_programa({"1", "2"}, enlace), "");
 	unlink(enlace.c_str());
 	rmdir(dir);
 	EXPECT_EQ(r.salida, uso);
