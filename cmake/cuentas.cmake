@@ -64,23 +64,44 @@ add_link_options(-static-libgcc)
 # que ya cuadran con sus búferes.
 set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g "$<${fortificado}:-D__OPTIMIZE__=1>")
 
-# Compilaciones reproducibles: los registros de depuración no llevan rutas
-# absolutas. Las fuentes se nombran desde la carpeta del proyecto y la
-# carpeta de compilación como el camino de vuelta a ella (..), así que gdb
-# encuentra las fuentes ejecutado desde cualquiera de las dos. Dos
-# compilaciones en dos carpetas dan los mismos bytes.
-file(RELATIVE_PATH hacia_las_fuentes ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+# Compilaciones reproducibles: los registros de depuración no llevan la
+# carpeta en que se compiló. Nombran cada fuente desde la carpeta del
+# proyecto (minmax/main.cpp) y dan como carpeta de compilación la de
+# CUENTAS_FUENTES, si se da, o si no el camino de vuelta a la carpeta del
+# proyecto (..), así que gdb encuentra las fuentes ejecutado desde ella o
+# desde la de compilación. Dos compilaciones en dos carpetas dan los mismos
+# bytes.
+#
+# CUENTAS_FUENTES es una carpeta absoluta donde se instalan además las
+# fuentes de los programas y de los objetos, tal como están en el proyecto:
+# los paquetes de Debian las ponen en /usr/src/cuentas, y gdb las encuentra
+# allí, se ejecute donde se ejecute.
+set(CUENTAS_FUENTES "" CACHE PATH "Carpeta absoluta donde se instalan las fuentes que nombran los registros de depuración")
+if(CUENTAS_FUENTES)
+  set(carpeta_de_compilacion ${CUENTAS_FUENTES})
+else()
+  file(RELATIVE_PATH carpeta_de_compilacion ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+endif()
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-  -ffile-prefix-map=${PROJECT_BINARY_DIR}=${hacia_las_fuentes})
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
 
-find_program(GZIP gzip REQUIRED)
+# cuentas_fuentes(fichero...)
+#
+# Con CUENTAS_FUENTES, instala estos ficheros de la carpeta en curso en la
+# misma carpeta bajo CUENTAS_FUENTES.
+function(cuentas_fuentes)
+  if(CUENTAS_FUENTES)
+    file(RELATIVE_PATH carpeta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    install(FILES ${ARGN} DESTINATION ${CUENTAS_FUENTES}/${carpeta})
+  endif()
+endfunction()
 
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #
 # Compila cada unidad sola, con registros de depuración, en NOMBRE/unidad.o
-# y enlaza el programa con esos mismos objetos. Instala el programa y su
-# página de manual, NOMBRE.1, comprimida como en Debian (gzip -9n, sin nombre
-# ni fecha dentro).
+# y enlaza el programa con esos mismos objetos. Instala el programa, su
+# página de manual, NOMBRE.1, y sus fuentes (las unidades y las cabeceras de
+# su carpeta) con CUENTAS_FUENTES.
 function(cuentas_programa nombre)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "UNIDADES;ENLAZA")
   set(objetos)
@@ -101,36 +122,46 @@ function(cuentas_programa nombre)
   set_target_properties(${nombre} PROPERTIES LINKER_LANGUAGE CXX
     CUENTAS_UNIDADES "${arg_UNIDADES}")
   target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA})
-  install(TARGETS ${nombre} RUNTIME COMPONENT programas)
+  install(TARGETS ${nombre} RUNTIME)
+  install(FILES ${nombre}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/${nombre}.1.gz)
-  add_custom_command(OUTPUT ${pagina}
-    COMMAND sh -c "${GZIP} -9n <\"$1\" >\"$2\"" sh ${CMAKE_CURRENT_SOURCE_DIR}/${nombre}.1 ${pagina}
-    DEPENDS ${nombre}.1
-    VERBATIM)
-  add_custom_target(${nombre}_manual ALL DEPENDS ${pagina})
-  install(FILES ${pagina} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programas)
+  list(TRANSFORM arg_UNIDADES APPEND .cpp OUTPUT_VARIABLE unidades)
+  file(GLOB cabeceras RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
+  cuentas_fuentes(${unidades} ${cabeceras})
+endfunction()
+
+# cuentas_cabeceras(cabecera...)
+#
+# Cabeceras para quien enlaza los objetos, que las incluye como
+# <cuentas/cabecera>: se instalan en include/cuentas/, y en la compilación
+# se copian a include/cuentas/, para incluirlas igual desde ella.
+function(cuentas_cabeceras)
+  foreach(cabecera IN LISTS ARGN)
+    configure_file(${cabecera} ${PROJECT_BINARY_DIR}/include/cuentas/${cabecera} COPYONLY)
+  endforeach()
+  install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cuentas)
 endfunction()
 
 # cuentas_objeto(PROGRAMA UNIDAD CABECERAS cabecera... PKGCONFIG plantilla)
 #
 # Instala la unidad compilada sola, PROGRAMA/UNIDAD.o, tal cual, en
-# lib/cuentas/PROGRAMA/, sus cabeceras en include/cuentas/, y el fichero de
-# pkg-config que sale de la plantilla. Su prefijo es el camino desde
-# ${pcfiledir}, así que vale con cualquier --prefix o DESTDIR, y en el paquete.
+# lib/cuentas/PROGRAMA/, sus cabeceras, y el fichero de pkg-config que sale
+# de la plantilla. Su prefijo se escribe al instalar, con el de la
+# instalación (--prefix), así que pkg-config da rutas sin rodeos.
 function(cuentas_objeto programa unidad)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "PKGCONFIG" "CABECERAS")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cuentas/${programa} COMPONENT objetos)
-  install(FILES ${arg_CABECERAS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cuentas COMPONENT objetos)
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cuentas/${programa})
+  cuentas_cabeceras(${arg_CABECERAS})
 
-  file(RELATIVE_PATH hacia_el_prefijo /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" hacia_el_prefijo ${hacia_el_prefijo})
-  set(PREFIJO "\${pcfiledir}/${hacia_el_prefijo}")
   string(REGEX REPLACE "\\.in$" "" modulo ${arg_PKGCONFIG})
-  configure_file(${arg_PKGCONFIG} ${CMAKE_CURRENT_BINARY_DIR}/${modulo} @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${modulo}
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT objetos)
+  set(plantilla ${CMAKE_CURRENT_BINARY_DIR}/${modulo}.in)
+  set(PREFIJO @PREFIJO@)
+  configure_file(${arg_PKGCONFIG} ${plantilla} @ONLY)
+  install(CODE "
+    set(PREFIJO \"\${CMAKE_INSTALL_PREFIX}\")
+    configure_file(\"${plantilla}\" \"${CMAKE_CURRENT_BINARY_DIR}/${modulo}\" @ONLY)")
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${modulo} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endfunction()
 
 # cuentas_unidades_de(DESTINO PROGRAMA)

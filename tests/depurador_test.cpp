@@ -195,12 +195,20 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 }
 
 // Sin rutas absolutas en los registros, gdb encuentra las fuentes ejecutado
-// desde la carpeta del proyecto y desde la de compilación.
+// desde la carpeta del proyecto y desde la de compilación. Si se compiló para
+// instalar las fuentes en CUENTAS_FUENTES, los registros las buscan allí, se
+// ejecute gdb donde se ejecute.
 TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 {
-	for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
-		EXPECT_NE(gdb("-ex 'list calcular_extremos' " + construccion() + "/minmax/minmax", desde)
-		    .find("calcular_extremos(const int *lista"), std::string::npos) << desde;
+	const std::string listar = "-ex 'list calcular_extremos' " + construccion() + "/minmax/minmax";
+	const std::string linea = "calcular_extremos(const int *lista";
+	if (std::string(CUENTAS_FUENTES).empty()) {
+		for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
+			EXPECT_NE(gdb(listar, desde).find(linea), std::string::npos) << desde;
+	} else {
+		std::string instaladas = "-iex 'set substitute-path " CUENTAS_FUENTES " " DIR_FUENTES "' ";
+		EXPECT_NE(gdb(instaladas + listar, "/").find(linea), std::string::npos);
+	}
 }
 
 const std::vector<rutina> del_menu = {

@@ -7,7 +7,7 @@
 
 #include <stdio.h>
 
-#include "auxliares.h"
+#include <cuentas/auxliares.h>
 
 int main(void)
 {

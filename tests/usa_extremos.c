@@ -4,7 +4,7 @@
  * Termina con 1 si un resultado no es el esperado.
  */
 
-#include "minmax.h"
+#include <cuentas/minmax.h>
 
 int main(void)
 {
