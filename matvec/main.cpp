@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "auxiliares.h"
+#include "avisos.h"
 #include "salida.h"
 
 // Lee una matriz de 3×3 y un vector, los muestra y escribe su producto.
@@ -10,6 +11,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	float v[3] = {};
 	float res[3];
 
+	avisos_visibles();
 	std::puts("\n\nProducto de una matriz por un vector.\n");
 	std::puts("Escriba los coeficientes de la matriz:\n");
 	leer_matriz(A);

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "avisos.h"
 #include "salida.h"
 
 // Un número fuera del rango de int se guarda como el límite más cercano, no
@@ -16,6 +17,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	// "%ld" consume el mismo texto que "%d"; lo que no se lee vale 0.
 	long leidos[3] = {};
 
+	avisos_visibles();
 	std::fprintf(stdout, "Escriba tres números enteros: ");
 	std::fscanf(stdin, "%ld %ld %ld", &leidos[0], &leidos[1], &leidos[2]);
 

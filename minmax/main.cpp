@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "avisos.h"
 #include "menu.h"
 #include "salida.h"
 
@@ -28,6 +29,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 		{'C', mostrar},
 	};
 
+	avisos_visibles();
 	ejecutar_menu(menu, opciones);
 	return estado_final("minmax", 0);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "avisos.h"
 #include "menu.h"
 #include "salida.h"
 
@@ -42,6 +43,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 		{'D', ver_resta},
 	};
 
+	avisos_visibles();
 	ejecutar_menu(menu, opciones);
 	return estado_final("sumaresta", 0);
 }

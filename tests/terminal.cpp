@@ -69,15 +69,16 @@ private:
 	bool cerrado = false;
 };
 
-// El programa con su entrada y sus salidas en un pseudoterminal; si la
-// prueba acaba antes que él, se mata. Se lanza como los de extremo a extremo
-// (bajo el emulador, en una compilación cruzada), con los tres descriptores
-// en el terminal.
+// El programa con sus salidas en un pseudoterminal, y su entrada también o
+// en una tubería (como en `tee registro | minmax`); si la prueba acaba antes
+// que él, se mata. Se lanza como los de extremo a extremo (bajo el
+// emulador, en una compilación cruzada).
 struct en_su_terminal {
 	int maestro = -1;
+	int tuberia = -1;  // donde se teclea, si la entrada es una tubería
 	pid_t pid = -1;
 
-	explicit en_su_terminal(const std::vector<std::string> &argumentos)
+	en_su_terminal(const std::vector<std::string> &argumentos, bool entrada_por_tuberia)
 	{
 		maestro = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
 		if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0)
@@ -87,8 +88,32 @@ struct en_su_terminal {
 			return;
 		winsize tam{24, 80, 0, 0};
 		ioctl(esclavo, TIOCSWINSZ, &tam);
-		pid = lanzar(orden_del_programa(argumentos), esclavo, esclavo, esclavo);
+		int entrada = esclavo;
+		int extremos[2];
+		if (entrada_por_tuberia && pipe2(extremos, O_CLOEXEC) == 0) {
+			entrada = extremos[0];
+			tuberia = extremos[1];
+		}
+		pid = lanzar(orden_del_programa(argumentos), entrada, esclavo, esclavo);
+		if (entrada != esclavo)
+			close(entrada);
 		close(esclavo);
+	}
+
+	// Lo tecleado llega al programa por donde lea su entrada; Ctrl-D en la
+	// tubería es cerrarla.
+	bool teclear(const std::string &respuesta)
+	{
+		if (tuberia < 0)
+			return write(maestro, respuesta.data(), respuesta.size()) ==
+			    static_cast<ssize_t>(respuesta.size());
+		if (respuesta == ctrl_d) {
+			close(tuberia);
+			tuberia = -1;
+			return true;
+		}
+		return write(tuberia, respuesta.data(), respuesta.size()) ==
+		    static_cast<ssize_t>(respuesta.size());
 	}
 
 	int estado()
@@ -105,17 +130,18 @@ struct en_su_terminal {
 			kill(pid, SIGKILL);
 			waitpid(pid, nullptr, 0);
 		}
-		if (maestro >= 0)
-			close(maestro);
+		for (int fd : {maestro, tuberia})
+			if (fd >= 0)
+				close(fd);
 	}
 };
 
-}  // namespace
-
-TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
+// Teclea cada respuesta del diálogo solo cuando la pantalla muestra, byte a
+// byte, la salida hasta su aviso; en la pantalla queda el eco de lo
+// tecleado, salvo con la entrada por tubería.
+void conversar_en_terminal(const dialogo &d, bool entrada_por_tuberia)
 {
-	const dialogo &d = GetParam();
-	en_su_terminal t(d.argumentos);
+	en_su_terminal t(d.argumentos, entrada_por_tuberia);
 	ASSERT_GT(t.pid, 0);
 	pantalla p(t.maestro);
 
@@ -131,13 +157,26 @@ TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
 		    << "antes de teclear «" << (s.respuesta == ctrl_d ? "Ctrl-D" : s.respuesta)
 		    << "» debía verse:\n" << esperado
 		    << "\ny se ve:\n" << p.texto();
-		ASSERT_EQ(write(t.maestro, s.respuesta.data(), s.respuesta.size()),
-		    static_cast<ssize_t>(s.respuesta.size()));
-		if (s.respuesta != ctrl_d)
+		ASSERT_TRUE(t.teclear(s.respuesta));
+		if (s.respuesta != ctrl_d && !entrada_por_tuberia)
 			esperado += s.respuesta;  // el eco del terminal
 	}
 	esperado += d.salida.substr(escrito);
 	EXPECT_TRUE(p.esperar_el_final()) << "no terminó";
 	EXPECT_EQ(nan_sin_signo(p.texto()), nan_sin_signo(esperado));
 	EXPECT_EQ(t.estado(), d.estado);
+}
+
+}  // namespace
+
+TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
+{
+	conversar_en_terminal(GetParam(), false);
+}
+
+// La entrada por una tubería y la salida al terminal: cada aviso se ve igual
+// antes de que se teclee la respuesta.
+TEST_P(en_terminal, cada_aviso_se_ve_con_la_entrada_por_tuberia)
+{
+	conversar_en_terminal(GetParam(), true);
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "auxliares.h"
+#include "avisos.h"
 #include "salida.h"
 
 // Lee dos vectores a y b y muestra los dos, su producto escalar, su producto
@@ -17,6 +18,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	float coseno = 0;
 	float seno = 0;
 
+	avisos_visibles();
 	std::printf("Vector a - ");
 	leer_vector(a);
 	std::printf("Vector b - ");
