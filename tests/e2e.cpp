@@ -274,13 +274,20 @@ TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
 	}
 }
 
+std::vector<caso> con_su_salida(std::span<const caso> casos)
+{
+	std::vector<caso> con_salida;
+	for (const caso &c : casos)
+		if (!c.como.salida_a && !c.como.salida_cerrada)
+			con_salida.push_back(c);
+	return con_salida;
+}
+
 // Si la salida no se puede escribir, el programa termina con 1 y lo dice en
 // la salida de errores, antes que un fallo de la entrada si también lo hubo.
-TEST_P(extremo_a_extremo, salida_perdida_no_es_exito)
+TEST_P(con_la_salida_llena, salida_perdida_no_es_exito)
 {
 	const caso &c = GetParam();
-	if (c.como.salida_a || c.como.salida_cerrada)
-		GTEST_SKIP() << "el caso ya pierde la salida";
 	ajustes como = c.como;
 	como.salida_a = "/dev/full";
 	ejecucion r = ejecutar(orden_del_programa(c.argumentos), c.entrada, como);

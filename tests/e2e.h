@@ -5,6 +5,7 @@
 // argumentos y una entrada por tubería, y se comparan byte a byte su salida
 // estándar y su estado de salida.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ std::string nan_sin_signo(std::string salida);
 inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
 
 class extremo_a_extremo : public testing::TestWithParam<caso> {};
+
+// Los casos con la salida a /dev/full: los de una tabla que no la pierden ya.
+class con_la_salida_llena : public testing::TestWithParam<caso> {};
+std::vector<caso> con_su_salida(std::span<const caso> casos);
 
 // Nombre legible para gtest de cualquier caso de una tabla que lo tenga.
 template <class T>

@@ -27,8 +27,9 @@ TEST_P(calcular_fila, en_orden_de_columnas_y_precision_simple)
 		float A[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 		for (int j = 0; j < 3; j++)
 			A[k][j] = c.fila[j];
-		float res[3] = {9, 9, 9};
+		float res[4] = {9, 9, 9, 9};  // res[3] vigila que no se escriba de más
 		calcular(A, c.v.data(), res);
+		EXPECT_EQ(res[3], 9) << "escribió tras el resultado";
 		for (int i = 0; i < 3; i++) {
 			float esperado = i == k ? c.res
 			    : ((0 + A[i][0] * c.v[0]) + A[i][1] * c.v[1]) + A[i][2] * c.v[2];
@@ -74,10 +75,13 @@ const std::string matriz_cero =
     "|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n";
 const std::string vector_cero = "|   0.00 |\n|   0.00 |\n|   0.00 |\n";
 
-INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {}, "2\n-1\n0\n0.5\n3\n1\n10\n0\n-2.25\n1\n2\n-4\n", ejemplo},
 	caso{"una_fila_por_linea", {}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
 	caso{"argumentos_ignorados", {"x"}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
+	caso{"coma_tras_una_componente", {}, "1 0 0 0 1 0 0 0 1\n7,8 9\n",
+	    ejecucion_completa("|   1.00   0.00   0.00 |\n|   0.00   1.00   0.00 |\n|   0.00   0.00   1.00 |\n",
+	        "|   7.00 |\n|   8.00 |\n|   9.00 |\n", "|   7.00 |\n|   8.00 |\n|   9.00 |\n")},
 	caso{"coma_separa_dos_elementos", {}, "2,5\n0\n0\n0\n0\n0\n0\n0\n1\n1\n1\n",
 	    ejecucion_completa("|   2.00   5.00   0.00 |\n|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n",
 	        "|   1.00 |\n|   1.00 |\n|   1.00 |\n", "|   7.00 |\n|   0.00 |\n|   0.00 |\n")},
@@ -105,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::Values(
 	caso{"entrada_vacia_sin_bloqueo", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
 	    1, entrada_fallida(), {.entrada_no_bloqueante = true}},
 	caso{"entrada_de_dev_null", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
-	    0, "", {.entrada_de = "/dev/null"}}),
+	    0, "", {.entrada_de = "/dev/null"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(matvec, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 // Cada elemento de la matriz y luego del vector, tecleado tras su aviso.

@@ -12,7 +12,7 @@ std::string media(const std::string &resultado)
 	return pedir + "La media de " + resultado + "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {}, "1 2 4\n", media("1, 2 y 4 es 2")},
 	caso{"trunca_hacia_cero", {}, "-1 -1 -2\n", media("-1, -1 y -2 es -1")},
 	caso{"trunca_hacia_cero_menos_siete", {}, "-7 0 0\n", media("-7, 0 y 0 es -2")},
@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::Values(
 	    {.entrada_de = "/"}},
 	caso{"entrada_vacia_sin_bloqueo", {}, "", media("0, 0 y 0 es 0"), 1, entrada_fallida(),
 	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", media("0, 0 y 0 es 0"), 0, "", {.entrada_de = "/dev/null"}}),
+	caso{"entrada_de_dev_null", {}, "", media("0, 0 y 0 es 0"), 0, "", {.entrada_de = "/dev/null"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(media3, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 INSTANTIATE_TEST_SUITE_P(media3, en_terminal, testing::Values(

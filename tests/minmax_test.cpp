@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremos, testing::Values(
 	caso_extremos{"limites_mezclados", {M, m, M, m, M, m, M, m, M, 0}, M, m, 214748364},
 	// Cualquier programa puede llamarla con su propia cuenta.
 	caso_extremos{"un_elemento", {5, 100, -100, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 5, 1},
+	// Lo que sigue al elemento contado no cuenta, aunque sea menor o mayor.
+	caso_extremos{"un_elemento_y_uno_menor_detras", {5, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 5, 1},
 	caso_extremos{"un_elemento_negativo", {-5, 100, -100, 0, 0, 0, 0, 0, 0, 0}, -5, -5, -5, 1},
 	caso_extremos{"tres_de_diez", {3, -4, 8, 100, -100, 0, 0, 0, 0, 0}, 8, -4, 2, 3},
 	caso_extremos{"siete_con_extremos_fuera", {1, 2, 3, 4, 5, 6, 7, -100, 100, 0}, 7, 1, 4, 7}),
@@ -78,11 +80,14 @@ const std::string lista_ejemplo = "4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\n";
 const std::string leida = menu + pedir_lista();  // tras elegir A
 const std::string ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
 
-INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
 	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", ejemplo},
 	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", ejemplo},
 	caso{"lista_en_una_linea", {}, "a\n4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},
+	// El máximo y la media también se escriben con su signo.
+	caso{"todos_negativos", {}, "a\n-1 -2 -3 -4 -5 -6 -7 -8 -9 -10\nb\nc\nq\n",
+	    leida + menu + calculados + menu + resultados(-10, -1, -5) + menu + saliendo},
 	caso{"argumentos_ignorados", {"-h", "x"}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
 	caso{"elecciones_incorrectas", {}, " a\n\nd\nz\nZ\n5\n-\nñ\ná\n\xff\n\x00q\nq\n"s,
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta +
@@ -127,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::Values(
 	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
 	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
 	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
+	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(minmax, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 // Cada elemento de la lista, tecleado tras su aviso.

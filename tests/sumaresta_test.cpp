@@ -25,10 +25,14 @@ TEST_P(calcular_elemento, suma_y_resta_en_precision_simple)
 	for (int k = 0; k < 4; k++) {
 		float a[2][2] = {{1, 2}, {3, 4}};
 		float b[2][2] = {{10, 20}, {30, 40}};
-		float suma[2][2], resta[2][2];
+		// La fila de más vigila que no se escriba tras el resultado.
+		float suma[3][2] = {{}, {}, {9, 9}};
+		float resta[3][2] = {{}, {}, {9, 9}};
 		a[k / 2][k % 2] = c.a;
 		b[k / 2][k % 2] = c.b;
 		calcular(a, b, suma, resta, 2);
+		EXPECT_TRUE(suma[2][0] == 9 && suma[2][1] == 9 && resta[2][0] == 9 && resta[2][1] == 9)
+		    << "escribió tras el resultado";
 		for (int i = 0; i < 4; i++) {
 			float s = i == k ? c.suma : a[i / 2][i % 2] + b[i / 2][i % 2];
 			float r = i == k ? c.resta : a[i / 2][i % 2] - b[i / 2][i % 2];
@@ -95,7 +99,7 @@ const std::string ejemplo = leidas + menu + calculados +
     ver_resta(a_ejemplo, b_ejemplo, "|   0.50  4.00 |\n|  -7.00  2.75 |\n") +
     menu + saliendo;
 
-INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {}, entrada_ejemplo + "b\nc\nd\nq\n", ejemplo},
 	caso{"mayusculas_y_argumentos", {"1", "2"}, "A\n1 2\n3 4\n0.5 -2\n10 1.25\nB\nC\nQ\n",
 	    leidas + menu + calculados +
@@ -111,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
 	        "|   0.0016777215.00 |\n|   0.00  0.00 |\n") + menu + saliendo},
 	caso{"coma_separa_dos_elementos", {}, "a\n2,5\n3\n4\n1\n1\n1\n1\nc\nq\n",
 	    leidas + ver_suma("|   2.00  5.00 |\n|   3.00  4.00 |\n", "|   1.00  1.00 |\n|   1.00  1.00 |\n", ceros) +
+	    menu + saliendo},
+	// Un signo solo se consume sin dar número: ese elemento no cambia y la
+	// lectura sigue, corrida.
+	caso{"signo_solo", {}, "a\n- 1 2 3\n5 6 7 8\nc\nq\n",
+	    leidas + ver_suma("|   0.00  1.00 |\n|   2.00  3.00 |\n", "|   5.00  6.00 |\n|   7.00  8.00 |\n", ceros) +
 	    menu + saliendo},
 	// La x detiene todas las lecturas de la opción A y el menú la toma como elección.
 	caso{"no_numero_al_primer_aviso", {}, entrada_ejemplo + "b\na\nx\nc\nq\n",
@@ -139,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::Values(
 	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
 	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
 	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}}),
+	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(sumaresta, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 // Cada elemento de las dos matrices, tecleado tras su aviso.

@@ -29,11 +29,12 @@ class productos : public testing::TestWithParam<caso_productos> {};
 TEST_P(productos, en_precision_simple)
 {
 	const caso_productos &c = GetParam();
-	vector res = {9, 9, 9};
-	prod_vectorial(c.u.data(), c.v.data(), res.data());
+	float res[4] = {9, 9, 9, 9};  // res[3] vigila que no se escriba de más
+	prod_vectorial(c.u.data(), c.v.data(), res);
 	EXPECT_TRUE(mismo_real(prod_escalar(c.u.data(), c.v.data()), c.escalar));
 	for (int i = 0; i < 3; i++)
 		EXPECT_TRUE(mismo_real(res[i], c.vectorial[i])) << "componente " << i;
+	EXPECT_EQ(res[3], 9) << "escribió tras el resultado";
 	EXPECT_TRUE(mismo_real(modulo(c.u.data()), c.modulo_u));
 }
 
@@ -91,7 +92,7 @@ const std::string ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.
     " -3.00   6.00  -3.00 ", "  0.97", "  0.22");
 const std::string ceros = "  0.00   0.00   0.00 ";
 
-INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {}, "1 2 3\n4 5 6\n", ejemplo},
 	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
 	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
@@ -124,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	        "100000002004087734272.00", "  0.00   0.00 100000002004087734272.00 ", "  0.00", "  -nan")},
 	// La coma termina el número y se queda sin leer: la segunda lectura se
 	// detiene en ella y b conserva sus ceros.
+	// Lo que sigue a la tercera componente se descarta: la coma, no el 4.
+	caso{"coma_tras_el_primer_vector", {}, "1 2 3,4 5 6\n", ejemplo},
 	caso{"coma_decimal", {}, "1,5 2 3\n4 5 6\n",
 	    informe("  1.00   0.00   0.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
 	caso{"no_numero_a_mitad", {}, "1 2 k\n4 5 6\n",
@@ -139,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::Values(
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 1, entrada_fallida(),
 	    {.entrada_no_bloqueante = true}},
 	caso{"entrada_de_dev_null", {}, "",
-	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 0, "", {.entrada_de = "/dev/null"}}),
+	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 0, "", {.entrada_de = "/dev/null"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(vectores, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(

@@ -16,7 +16,7 @@ std::string volumen(const std::string &medidas, const std::string &resultado)
 	    "m3\n\n\nTerminación normal del programa\n\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
+const caso casos[] = {
 	caso{"ejemplo", {"2", "3", "4.5"}, "", volumen("2.00 x 3.00 x 4.50", " 27.00")},
 	caso{"sin_argumentos", {}, "", uso, 1},
 	caso{"un_argumento", {"2"}, "", uso, 1},
@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::Values(
 	caso{"blancos_delante", {" 2", "\t3", "\n 4"}, "", volumen("2.00 x 3.00 x 4.00", " 24.00")},
 	// volumen no lee la entrada estándar: que no se pueda leer no le importa.
 	caso{"entrada_es_un_directorio", {"2", "3", "4.5"}, "", volumen("2.00 x 3.00 x 4.50", " 27.00"),
-	    0, "", {.entrada_de = "/"}}),
+	    0, "", {.entrada_de = "/"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(volumen, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 // El texto de uso nombra siempre volumen, se llame como se llame el programa.
