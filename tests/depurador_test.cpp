@@ -205,6 +205,16 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 	if (std::string(CUENTAS_FUENTES).empty()) {
 		for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
 			EXPECT_NE(gdb(listar, desde).find(linea), std::string::npos) << desde;
+		// Desde cualquier otra carpeta, con la orden del README, y aunque sea
+		// la de otra copia del proyecto: las del proyecto van primero.
+		char otra[] = "/tmp/otra_copia.XXXXXX";
+		ASSERT_NE(mkdtemp(otra), nullptr);
+		std::filesystem::create_directory(std::string(otra) + "/minmax");
+		std::ofstream(std::string(otra) + "/minmax/main.cpp") << "// otra copia\n";
+		std::string del_proyecto = "-iex 'directory " DIR_FUENTES "' ";
+		for (const std::string &desde : {std::string("/"), std::string(otra)})
+			EXPECT_NE(gdb(del_proyecto + listar, desde).find(linea), std::string::npos) << desde;
+		std::filesystem::remove_all(otra);
 	} else {
 		std::string instaladas = "-iex 'set substitute-path " CUENTAS_FUENTES " " DIR_FUENTES "' ";
 		EXPECT_NE(gdb(instaladas + listar, "/").find(linea), std::string::npos);
