@@ -32,12 +32,12 @@ void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones)
 	while (!std::ferror(stdout)) {
 		std::printf("%s: ", menu);
 		// El fin de la entrada, o un error de lectura, termina como Q.
-		if (std::fgets(opcion, sizeof opcion, stdin) == nullptr ||
-		    eleccion(opcion) == 'Q') {
+		int letra = std::fgets(opcion, sizeof opcion, stdin) ? eleccion(opcion) : 'Q';
+		if (letra == 'Q') {
 			std::puts("\n\nSaliendo\n");
 			return;
 		}
-		if (const opcion_menu *o = buscar(opciones.data(), opciones.size(), eleccion(opcion)))
+		if (const opcion_menu *o = buscar(opciones.data(), opciones.size(), letra))
 			o->accion();
 		else
 			std::puts("\n\nOpción incorrecta\n");
