@@ -1,16 +1,13 @@
 #!/bin/sh
 # Instala la compilación en una carpeta temporal, con --prefix y con
-# DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh. En una
-# compilación cruzada, CC y OBJCOPY son los de la otra arquitectura y lo
-# enlazado corre bajo EMULADOR.
+# DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh, que recibe CC,
+# OBJCOPY y EMULADOR.
 #
 #   tests/enlazar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO CC OBJCOPY [EMULADOR]
 set -eu
 construccion=$1
 fuentes=$2
-cc=$3
-objcopy=$4
-emulador=${5:-}
+shift 2
 
 raiz=$(mktemp -d)
 trap 'rm -rf "$raiz"' EXIT
@@ -42,5 +39,5 @@ for ruta in $(pkg-config --cflags --libs cuentas-minmax cuentas-auxliares) \
 	esac
 done
 
-sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$objcopy" "$emulador"
+sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$@"
 echo "enlazar_instalado: instalado con --prefix y con DESTDIR"
