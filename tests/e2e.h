@@ -6,6 +6,7 @@
 // estándar y su estado de salida.
 
 #include <span>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
