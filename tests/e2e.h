@@ -6,9 +6,9 @@
 // estándar y su estado de salida.
 
 #include <span>
-#include <sys/types.h>
 #include <string>
 #include <vector>
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
