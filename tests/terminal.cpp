@@ -104,15 +104,13 @@ struct en_su_terminal {
 	// tubería es cerrarla.
 	bool teclear(const std::string &respuesta)
 	{
-		if (tuberia < 0)
-			return write(maestro, respuesta.data(), respuesta.size()) ==
-			    static_cast<ssize_t>(respuesta.size());
-		if (respuesta == ctrl_d) {
+		if (tuberia >= 0 && respuesta == ctrl_d) {
 			close(tuberia);
 			tuberia = -1;
 			return true;
 		}
-		return write(tuberia, respuesta.data(), respuesta.size()) ==
+		int destino = tuberia >= 0 ? tuberia : maestro;
+		return write(destino, respuesta.data(), respuesta.size()) ==
 		    static_cast<ssize_t>(respuesta.size());
 	}
 
