@@ -15,15 +15,15 @@ static int eleccion(const char *opcion)
 	return c < 0 ? c : std::toupper(c);
 }
 
-static const opcion_menu *buscar(const opcion_menu *opciones, size_t num_opciones, int letra)
+static const opcion_menu *buscar(const opcion_menu *opciones, int letra)
 {
-	for (size_t i = 0; i < num_opciones; i++)
-		if (opciones[i].letra == letra)
-			return &opciones[i];
+	for (const opcion_menu *o = opciones; o->letra != 0; o++)
+		if (o->letra == letra)
+			return o;
 	return nullptr;
 }
 
-void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones)
+void ejecutar_menu(const char *menu, const opcion_menu *opciones)
 {
 	char opcion[64];
 
@@ -37,8 +37,8 @@ void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones)
 			std::puts("\n\nSaliendo\n");
 			return;
 		}
-		if (const opcion_menu *o = buscar(opciones.data(), opciones.size(), letra))
-			o->accion();
+		if (const opcion_menu *o = buscar(opciones, letra))
+			o->accion(o->datos);
 		else
 			std::puts("\n\nOpción incorrecta\n");
 	}

@@ -1,30 +1,26 @@
 #ifndef MENU_H
 #define MENU_H
 
-#include <span>
+// El bucle de los programas con menú, con enlace de C para que un programa
+// en C o C++ lo enlace y un depurador lo encuentre por su nombre.
 
-// Una acción del menú: una referencia a un invocable de main, que guarda sus
-// datos. No copia el invocable ni reserva memoria; por eso no acepta
-// temporales, que morirían antes que la tabla.
-class accion_menu {
-public:
-	template <class F>
-	accion_menu(F &f)
-	    : datos(&f), llamar([](void *d) { (*static_cast<F *>(d))(); })
-	{
-	}
-	void operator()() const { llamar(datos); }
+#ifdef __cplusplus
+extern "C" {
+#endif
 
-private:
-	void *datos;
-	void (*llamar)(void *);
-};
-
+// Una entrada de la tabla de opciones: la letra, en mayúscula, y la acción,
+// a la que el bucle pasa datos, los de main que la acción usa. La tabla
+// termina con una entrada de letra 0.
 struct opcion_menu {
-	char letra;  // en mayúscula
-	accion_menu accion;
+	char letra;
+	void (*accion)(void *datos);
+	void *datos;
 };
 
-void ejecutar_menu(const char *menu, std::span<const opcion_menu> opciones);
+void ejecutar_menu(const char *menu, const struct opcion_menu *opciones);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -7,6 +7,33 @@
 #include "menu.h"
 #include "salida.h"
 
+// Los datos de main que usan las acciones del menú.
+struct datos_de_main {
+	int *lista;
+	int *max;
+	int *min;
+	int *media;
+};
+
+static void leer(void *datos)
+{
+	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	leer_lista(d->lista, 10);
+}
+
+static void calcular(void *datos)
+{
+	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	calcular_extremos(d->lista, 10, d->max, d->min, d->media);
+	std::puts("\n\nSe han efectuado los cálculos\n");
+}
+
+static void mostrar(void *datos)
+{
+	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	mostrar_resultados(*d->max, *d->min, *d->media);
+}
+
 // Guarda una lista de diez enteros y, desde un menú, la lee, calcula su
 // mínimo, su máximo y su media entera, y los muestra.
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
@@ -17,16 +44,12 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	int min = 0;
 	int media = 0;
 
-	auto leer = [&] { leer_lista(lista, 10); };
-	auto calcular = [&] {
-		calcular_extremos(lista, 10, &max, &min, &media);
-		std::puts("\n\nSe han efectuado los cálculos\n");
-	};
-	auto mostrar = [&] { mostrar_resultados(max, min, media); };
+	datos_de_main datos = {lista, &max, &min, &media};
 	const opcion_menu opciones[] = {
-		{'A', leer},
-		{'B', calcular},
-		{'C', mostrar},
+		{'A', leer, &datos},
+		{'B', calcular, &datos},
+		{'C', mostrar, &datos},
+		{},
 	};
 
 	avisos_visibles();

@@ -6,6 +6,50 @@
 #include "menu.h"
 #include "salida.h"
 
+// Los datos de main que usan las acciones del menú.
+struct datos_de_main {
+	float (*matriz_a)[2];
+	float (*matriz_b)[2];
+	float (*suma)[2];
+	float (*resta)[2];
+};
+
+// Lo que muestra una de las opciones de ver: las dos matrices de main, el
+// signo que va entre ellas y el resultado.
+struct vista {
+	const char *titulo;
+	const char *signo;
+	const datos_de_main *datos;
+	const float (*resultado)[2];
+};
+
+static void leer(void *datos)
+{
+	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	std::puts("\nEscriba la matriz A:\n");
+	pedir_matriz(d->matriz_a, 2, 2);
+	std::puts("\nEscriba la matriz B:\n");
+	pedir_matriz(d->matriz_b, 2, 2);
+}
+
+static void sumar_y_restar(void *datos)
+{
+	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	calcular(d->matriz_a, d->matriz_b, d->suma, d->resta, 2);
+	std::puts("\n\nSe han efectuado los cálculos\n");
+}
+
+static void ver(void *datos)
+{
+	const vista *v = static_cast<vista *>(datos);
+	std::puts(v->titulo);
+	escribir_matriz(v->datos->matriz_a, 2, 2);
+	std::puts(v->signo);
+	escribir_matriz(v->datos->matriz_b, 2, 2);
+	std::puts("\n=\n");
+	escribir_matriz(v->resultado, 2, 2);
+}
+
 // Lee dos matrices reales de 2×2 y, desde un menú, calcula su suma y su
 // diferencia elemento a elemento y muestra cada resultado con sus operandos.
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
@@ -16,31 +60,15 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	float suma[2][2] = {};
 	float resta[2][2] = {};
 
-	auto leer = [&] {
-		std::puts("\nEscriba la matriz A:\n");
-		pedir_matriz(matriz_a, 2, 2);
-		std::puts("\nEscriba la matriz B:\n");
-		pedir_matriz(matriz_b, 2, 2);
-	};
-	auto sumar_y_restar = [&] {
-		calcular(matriz_a, matriz_b, suma, resta, 2);
-		std::puts("\n\nSe han efectuado los cálculos\n");
-	};
-	auto ver = [&](const char *titulo, const char *signo, const float resultado[][2]) {
-		std::puts(titulo);
-		escribir_matriz(matriz_a, 2, 2);
-		std::puts(signo);
-		escribir_matriz(matriz_b, 2, 2);
-		std::puts("\n=\n");
-		escribir_matriz(resultado, 2, 2);
-	};
-	auto ver_suma = [&] { ver("\n\nLa suma de estas matrices es:\n", "\n+\n", suma); };
-	auto ver_resta = [&] { ver("\n\nLa resta de estas matrices es:\n", "\n-\n", resta); };
+	datos_de_main datos = {matriz_a, matriz_b, suma, resta};
+	vista ver_suma = {"\n\nLa suma de estas matrices es:\n", "\n+\n", &datos, suma};
+	vista ver_resta = {"\n\nLa resta de estas matrices es:\n", "\n-\n", &datos, resta};
 	const opcion_menu opciones[] = {
-		{'A', leer},
-		{'B', sumar_y_restar},
-		{'C', ver_suma},
-		{'D', ver_resta},
+		{'A', leer, &datos},
+		{'B', sumar_y_restar, &datos},
+		{'C', ver, &ver_suma},
+		{'D', ver, &ver_resta},
+		{},
 	};
 
 	avisos_visibles();

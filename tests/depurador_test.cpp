@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -60,6 +61,9 @@ TEST_P(objetos, info_functions_lista_cada_rutina_con_su_linea)
 	std::string del_fichero;
 	bool dentro = false;
 	for (const std::string &l : lineas(gdb("-ex 'info functions' " + construccion() + "/" + o.ruta))) {
+		// Solo las rutinas de la unidad, nada de las plantillas de la
+		// biblioteca estándar.
+		EXPECT_EQ(l.find("std::"), std::string::npos) << l;
 		if (l.starts_with("File "))
 			dentro = l.ends_with(":") && es_la_fuente(l.substr(5, l.size() - 6), o.fuente);
 		else if (dentro)
@@ -160,6 +164,31 @@ TEST_P(sesiones, ningun_valor_optimizado_y_cada_linea_con_su_fuente)
 	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
 	EXPECT_NE(salida.find("exited normally]"), std::string::npos) << salida;
+}
+
+// bt desde una rutina muestra, con su nombre, cada marco hasta main: a lo
+// sumo uno entre ella y el bucle de menú (la acción que la llama) o main.
+TEST_P(sesiones, bt_desde_cada_rutina_llega_a_main_sin_intermediarios)
+{
+	const std::regex nombre("[a-z_][a-z_0-9]*");
+	int pilas = 0;
+	for (const std::string &l : lineas(recorrido(GetParam()))) {
+		if (!l.starts_with("@pila "))
+			continue;
+		pilas++;
+		std::vector<std::string> marcos;
+		std::istringstream s(l.substr(6));
+		for (std::string m; s >> m;) {
+			EXPECT_TRUE(std::regex_match(m, nombre)) << m << " en " << l;
+			marcos.push_back(m);
+		}
+		ASSERT_FALSE(marcos.empty());
+		EXPECT_EQ(marcos.back(), "main") << l;
+		auto hasta = std::find_if(marcos.begin(), marcos.end(),
+		    [](const std::string &m) { return m == "ejecutar_menu" || m == "main"; });
+		EXPECT_LE(hasta - marcos.begin(), 2) << l;
+	}
+	EXPECT_GT(pilas, 0);
 }
 
 TEST_P(sesiones, finish_muestra_el_resultado)

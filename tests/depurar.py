@@ -6,8 +6,10 @@
 # no vuelve a nadie del programa). En la primera línea de cada parada muestra
 # también los argumentos y variables de main y del bucle de menú, si lo hay.
 #
-# Cada parada empieza con una línea «@parada RUTINA FICHERO:LÍNEA», cada
-# marco de fuera con «@marco RUTINA» y cada finish con «@fin RUTINA»; una
+# Cada parada empieza con una línea «@parada RUTINA FICHERO:LÍNEA»; la de una
+# rutina en que no se paró otra ya, sigue con «@pila RUTINA...», los
+# nombres de los marcos de la pila desde ella hasta main. Cada marco de
+# fuera empieza con «@marco RUTINA» y cada finish con «@fin RUTINA»; una
 # rutina de la que se salió sin pasar por su última línea da «@salio
 # RUTINA». El resto es lo que escribe gdb.
 
@@ -50,11 +52,21 @@ def marcos_de_fuera():
     gdb.execute("frame 0", to_string=True)
 
 
-def recorrer_parada():
+def pila(marco):
+    nombres = []
+    while marco is not None:
+        nombres.append(marco.name() or "??")
+        marco = marco.older()
+    return nombres
+
+
+def recorrer_parada(anidada=False):
     marco = gdb.selected_frame()
     nombre = marco.name()
     sal = marco.find_sal()
     print("@parada %s %s:%d" % (nombre, sal.symtab.filename, sal.line))
+    if not anidada:
+        print("@pila " + " ".join(pila(marco)))
     marcos_de_fuera()
     nivel = profundidad(marco)
     fin = ultima_linea(marco)
@@ -73,7 +85,7 @@ def recorrer_parada():
         ahora = profundidad(gdb.selected_frame())
         if ahora > nivel:
             # Se paró en otra rutina que esta llama.
-            recorrer_parada()
+            recorrer_parada(anidada=True)
         elif ahora < nivel:
             print("@salio " + nombre)
             return

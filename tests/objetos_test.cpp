@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	     {"calcular_extremos", {"lista", "num_elementos", "maximo", "minimo", "media",
 	         "max", "min", "ave", "i"}},
 	     {"mostrar_resultados", {"maximo", "minimo", "media"}}},
-	    {"_Z13ejecutar_menu"}},
+	    {"ejecutar_menu"}},
 	objeto{"auxliares", "vectores/auxliares.o",
 	    {{"leer_vector", {"x"}},
 	     {"escribir_vector", {"x", "i"}},
