@@ -31,14 +31,15 @@ add_compile_options(-Wno-unused-result)
 
 # Endurecimiento como el de los paquetes de Debian: ejecutables
 # independientes de la posición, RELRO completo con enlace inmediato,
-# protector de pila, comprobaciones de _FORTIFY_SOURCE salvo en Debug y pila
-# no ejecutable. Los sanitizadores hacen sus propias comprobaciones y no
-# conviven con _FORTIFY_SOURCE.
+# protector de pila, pila no ejecutable y, salvo en Debug, comprobaciones de
+# _FORTIFY_SOURCE en lo que se compila optimizado (las pruebas; los
+# programas, no: véase más abajo). Los sanitizadores hacen sus propias
+# comprobaciones y no conviven con _FORTIFY_SOURCE.
 #
 # -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
 # ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
 add_compile_options(-fPIE -fstack-protector-strong -Wformat -Werror=format-security)
-option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 salvo en Debug" ON)
+option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 lo optimizado, salvo en Debug" ON)
 set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
 add_compile_options("$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
@@ -55,14 +56,12 @@ add_link_options(-static-libgcc)
 # para eso. Lo que cuesta es poco, porque lo que paga cada ejecución es el
 # arranque del proceso y la E/S de la biblioteca de C (bench/run lo mide).
 #
-# La biblioteca de C solo activa _FORTIFY_SOURCE si ve __OPTIMIZE__; se lo
-# definimos para que las unidades sin optimizar sigan llamando a las
-# variantes comprobadas (__printf_chk, __fgets_chk...), como en la
-# compilación optimizada: sus envoltorios son always_inline y funcionan igual
-# sin optimizar. Lo que se pierde es el tamaño de los búferes que el
-# compilador solo deduce optimizando; aquí todos los tamaños son constantes
-# que ya cuadran con sus búferes.
-set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g "$<${fortificado}:-D__OPTIMIZE__=1>")
+# Por eso los programas no llevan _FORTIFY_SOURCE: sin optimizar el
+# compilador no conoce el tamaño de ningún búfer y no habría nada que
+# comprobar, y la biblioteca de C lo avisa. Se quita aunque venga de fuera
+# (las opciones de dpkg-buildflags). El protector de pila, RELRO completo,
+# la independencia de la posición y la pila no ejecutable sí se aplican.
+set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g -U_FORTIFY_SOURCE)
 
 # Compilaciones reproducibles: los registros de depuración no llevan la
 # carpeta en que se compiló. Nombran cada fuente desde la carpeta del
@@ -102,8 +101,18 @@ endfunction()
 # y enlaza el programa con esos mismos objetos. Instala el programa, su
 # página de manual, NOMBRE.1, y sus fuentes (las unidades y las cabeceras de
 # su carpeta) con CUENTAS_FUENTES.
+#
+# Lo añade a la lista de los programas, la propiedad global
+# CUENTAS_PROGRAMAS, que recorren las pruebas, los fuzzers y las medidas.
+# Su carpeta trae su ejecución de ejemplo: ejemplo.entrada (la entrada
+# estándar), ejemplo.argumentos (uno por línea) y ejemplo.salida, la única
+# obligada.
 function(cuentas_programa nombre)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "UNIDADES;ENLAZA")
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ejemplo.salida)
+    message(FATAL_ERROR "${nombre}: falta su ejecución de ejemplo (ejemplo.salida)")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CUENTAS_PROGRAMAS ${nombre})
   set(objetos)
   foreach(unidad IN LISTS arg_UNIDADES)
     set(biblioteca ${nombre}_${unidad})

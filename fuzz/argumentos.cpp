@@ -1,5 +1,5 @@
-// Ejecuta volumen con los datos del fuzzer como argumentos, separados por
-// bytes nulos, y la salida estándar tirada.
+// Ejecuta un programa que toma argumentos con los datos del fuzzer como
+// argumentos, separados por bytes nulos, y la salida estándar tirada.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@ extern "C" int main_del_programa(int argc, char *argv[]);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam)
 {
 	static FILE *nula = std::fopen("/dev/null", "w");
-	std::vector<std::string> argumentos{"volumen"};
+	std::vector<std::string> argumentos{"programa"};
 	std::string actual;
 	for (std::size_t i = 0; i < tam; i++) {
 		if (datos[i] == '\0') {

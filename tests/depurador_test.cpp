@@ -20,7 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "ordenes.h"
+#include "procesos.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,12 +32,23 @@ std::string construccion()
 	return otra ? std::filesystem::absolute(otra).string() : DIR_CONSTRUCCION;
 }
 
-// gdb con esas órdenes, ejecutado desde la carpeta del proyecto, como en el
-// README, o desde la que se diga.
-std::string gdb(const std::string &ordenes, const std::string &desde = DIR_FUENTES)
+// gdb con esos argumentos, ejecutado desde la carpeta del proyecto, como en
+// el README, o desde la que se diga.
+std::string gdb(const std::vector<std::string> &argumentos, const std::string &desde = DIR_FUENTES)
 {
-	return salida_de("cd '" + desde + "' && gdb -nx -batch -iex 'set debuginfod enabled off' " +
-	    ordenes + " 2>&1");
+	std::vector<std::string> orden = {GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off"};
+	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+	ajustes como;
+	como.carpeta = desde.c_str();
+	como.errores_con_la_salida = true;
+	return salida_de(orden, como);
+}
+
+// Entre comillas para gdb, que parte en palabras lo que le dan algunas
+// órdenes (directory, set substitute-path).
+std::string entre_comillas(const std::string &ruta)
+{
+	return "\"" + ruta + "\"";
 }
 
 // Los registros nombran las fuentes desde la carpeta del proyecto.
@@ -60,7 +73,7 @@ TEST_P(objetos, info_functions_lista_cada_rutina_con_su_linea)
 	const objeto &o = GetParam();
 	std::string del_fichero;
 	bool dentro = false;
-	for (const std::string &l : lineas(gdb("-ex 'info functions' " + construccion() + "/" + o.ruta))) {
+	for (const std::string &l : lineas(gdb({"-ex", "info functions", construccion() + "/" + o.ruta}))) {
 		// Solo las rutinas de la unidad, nada de las plantillas de la
 		// biblioteca estándar.
 		EXPECT_EQ(l.find("std::"), std::string::npos) << l;
@@ -92,11 +105,10 @@ struct rutina {
 	bool llamada = true;  // la ejecución de ejemplo la llama
 };
 
-// Una sesión de gdb con la ejecución de ejemplo de un programa.
+// Una sesión de gdb con la ejecución de ejemplo de un programa, la de los
+// ficheros ejemplo.* de su carpeta.
 struct sesion {
 	const char *programa;
-	std::string entrada;
-	std::vector<std::string> argumentos;
 	std::vector<rutina> rutinas;
 	// Lo que muestra finish la primera vez que acaba cada una de estas rutinas.
 	std::vector<std::pair<std::string, std::string>> resultados;
@@ -115,20 +127,19 @@ const std::string &recorrido(const sesion &s)
 	if (!nuevo)
 		return hecho->second;
 
-	char entrada[] = "/tmp/cuentas-gdb.XXXXXX";
-	int fd = mkstemp(entrada);
-	EXPECT_GE(fd, 0);
-	close(fd);
-	std::ofstream(entrada, std::ios::binary) << s.entrada;
-	std::string orden = std::string("recorrer ") + entrada;
+	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
+	std::string entrada = ejemplo + ".entrada";
+	if (!std::filesystem::exists(entrada))
+		entrada = "/dev/null";
+	std::string orden = "recorrer " + entre_comillas(entrada);
 	for (const rutina &r : s.rutinas)
 		orden += std::string(" ") + r.nombre;
 	orden += " --";
-	for (const std::string &a : s.argumentos)
+	std::ifstream argumentos(ejemplo + ".argumentos");
+	for (std::string a; std::getline(argumentos, a);)
 		orden += " " + a;
-	hecho->second = gdb(std::string("-x ") + DEPURAR_PY + " -ex '" + orden + "' " +
-	    construccion() + "/" + s.programa + "/" + s.programa);
-	unlink(entrada);
+	hecho->second = gdb({"-x", DEPURAR_PY, "-ex", orden,
+	    construccion() + "/" + s.programa + "/" + s.programa});
 	return hecho->second;
 }
 
@@ -229,8 +240,14 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 // ejecute gdb donde se ejecute.
 TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 {
-	const std::string listar = "-ex 'list calcular_extremos' " + construccion() + "/minmax/minmax";
+	const std::vector<std::string> listar = {"-ex", "list calcular_extremos",
+	    construccion() + "/minmax/minmax"};
 	const std::string linea = "calcular_extremos(const int *lista";
+	auto con = [&](const std::string &inicial) {
+		std::vector<std::string> orden = {"-iex", inicial};
+		orden.insert(orden.end(), listar.begin(), listar.end());
+		return orden;
+	};
 	if (std::string(CUENTAS_FUENTES).empty()) {
 		for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
 			EXPECT_NE(gdb(listar, desde).find(linea), std::string::npos) << desde;
@@ -240,13 +257,13 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 		ASSERT_NE(mkdtemp(otra), nullptr);
 		std::filesystem::create_directory(std::string(otra) + "/minmax");
 		std::ofstream(std::string(otra) + "/minmax/main.cpp") << "// otra copia\n";
-		std::string del_proyecto = "-iex 'directory " DIR_FUENTES "' ";
 		for (const std::string &desde : {std::string("/"), std::string(otra)})
-			EXPECT_NE(gdb(del_proyecto + listar, desde).find(linea), std::string::npos) << desde;
+			EXPECT_NE(gdb(con("directory " + entre_comillas(DIR_FUENTES)), desde).find(linea),
+			    std::string::npos) << desde;
 		std::filesystem::remove_all(otra);
 	} else {
-		std::string instaladas = "-iex 'set substitute-path " CUENTAS_FUENTES " " DIR_FUENTES "' ";
-		EXPECT_NE(gdb(instaladas + listar, "/").find(linea), std::string::npos);
+		EXPECT_NE(gdb(con("set substitute-path " + entre_comillas(CUENTAS_FUENTES) + " " +
+		    entre_comillas(DIR_FUENTES)), "/").find(linea), std::string::npos);
 	}
 }
 
@@ -263,7 +280,7 @@ std::vector<rutina> con_el_menu(std::vector<rutina> propias)
 }
 
 INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
-	sesion{"minmax", "a\n4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\nb\nc\nq\n", {},
+	sesion{"minmax",
 	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "minmax/main.cpp"},
 	        {"calcular_extremos", "minmax/main.cpp"}, {"mostrar_resultados", "minmax/main.cpp"}}),
 	    {{"a_entero", "4"}, {"eleccion", "65"}, {"estado_final", "0"}},
@@ -271,14 +288,14 @@ INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
 	     {"main", "lista = {4, -2, 7, 0, 7, 3, -5, 1, 9, 6}"}, {"main", "max = 9"},
 	     {"main", "min = -5"}, {"main", "media = 3"},
 	     {"ejecutar_menu", "menu = 0x"}, {"ejecutar_menu", "opcion = \"b\\n"}}},
-	sesion{"sumaresta", "a\n1\n2\n3\n4\n0.5\n-2\n10\n1.25\nb\nc\nd\nq\n", {},
+	sesion{"sumaresta",
 	    con_el_menu({{"pedir_matriz", "sumaresta/main.cpp"}, {"escribir_matriz", "sumaresta/main.cpp"},
 	        {"calcular", "sumaresta/main.cpp"}}),
 	    {{"eleccion", "65"}},
 	    {{"main", "matriz_a = {{1, 2}, {3, 4}}"}, {"main", "matriz_b = {{0.5, -2}, {10, 1.25}}"},
 	     {"main", "suma = {{1.5, 0}, {13, 5.25}}"}, {"main", "resta = {{0.5, 4}, {-7, 2.75}}"},
 	     {"ejecutar_menu", "opcion = \"d\\n"}}},
-	sesion{"vectores", "1 2 3\n4 5 6\n", {},
+	sesion{"vectores",
 	    {{"main", "vectores/main.cpp"}, {"leer_vector", "vectores/auxliares.cpp"},
 	     {"escribir_vector", "vectores/auxliares.cpp"},
 	     {"leer_matriz", "vectores/auxliares.cpp", false},
@@ -288,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
 	    {{"modulo", "3.7416575"}, {"prod_escalar", "32"}},
 	    {{"main", "a = {1, 2, 3}"}, {"main", "b = {4, 5, 6}"}, {"main", "axb = {-3, 6, -3}"},
 	     {"main", "mod_a = 3.7416575"}, {"main", "escalar = 32"}}},
-	sesion{"matvec", "2\n-1\n0\n0.5\n3\n1\n10\n0\n-2.25\n1\n2\n-4\n", {},
+	sesion{"matvec",
 	    {{"main", "matvec/main.cpp"}, {"leer_matriz", "matvec/auxiliares.cpp"},
 	     {"escribir_matriz", "matvec/auxiliares.cpp"}, {"leer_vector", "matvec/auxiliares.cpp"},
 	     {"escribir_vector", "matvec/auxiliares.cpp"}, {"calcular", "matvec/auxiliares.cpp"},
@@ -296,12 +313,12 @@ INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
 	    {{"estado_final", "0"}},
 	    {{"main", "A = {{2, -1, 0}, {0.5, 3, 1}, {10, 0, -2.25}}"}, {"main", "v = {1, 2, -4}"},
 	     {"main", "res = {0, 2.5, 19}"}}},
-	sesion{"volumen", "", {"2", "3", "4.5"},
+	sesion{"volumen",
 	    {{"main", "volumen/main.cpp"}, {"estado_final", "comun/salida.h"}},
 	    {{"estado_final", "0"}},
 	    {{"main", "argc = 4"}, {"main", "largo = 2"}, {"main", "ancho = 3"}, {"main", "alto = 4.5"},
 	     {"main", "volumen = 27"}}},
-	sesion{"media3", "1 2 4\n", {},
+	sesion{"media3",
 	    {{"main", "media3/main.cpp"}, {"a_entero", "media3/main.cpp"},
 	     {"estado_final", "comun/salida.h"}},
 	    {{"a_entero", "1"}},

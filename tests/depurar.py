@@ -13,6 +13,8 @@
 # rutina de la que se salió sin pasar por su última línea da «@salio
 # RUTINA». El resto es lo que escribe gdb.
 
+import shlex
+
 import gdb
 
 
@@ -103,7 +105,9 @@ class Recorrer(gdb.Command):
             rutinas = rutinas[:rutinas.index("--")]
         for r in rutinas:
             gdb.Breakpoint(r)
-        escribir("run %s < %s > /dev/null" % (" ".join(argumentos), entrada))
+        # run pasa la línea a un intérprete de órdenes.
+        escribir("run %s < %s > /dev/null"
+                 % (" ".join(map(shlex.quote, argumentos)), shlex.quote(entrada)))
         while vivo():
             recorrer_parada()
             if vivo():

@@ -8,24 +8,10 @@
 #include <span>
 #include <string>
 #include <vector>
-#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
-// Cómo se dan al programa su entrada y su salida estándar; por omisión, dos
-// tuberías: la entrada se escribe entera y se cierra, y la salida se lee toda.
-struct ajustes {
-	const char *salida_a = nullptr;  // la salida estándar va a este fichero
-	const char *entrada_de = nullptr;  // la entrada estándar viene de este fichero
-	bool entrada_sin_fin = false;  // la entrada se repite hasta que el programa termina
-	// La entrada es una tubería vacía y sin bloqueo que nadie cierra: leer
-	// falla con EAGAIN.
-	bool entrada_no_bloqueante = false;
-	// Nadie lee la salida estándar y el programa ignora SIGPIPE: escribir
-	// falla con EPIPE.
-	bool salida_cerrada = false;
-	int plazo_ms = 20000;
-};
+#include "procesos.h"
 
 struct caso {
 	const char *nombre;
@@ -37,28 +23,6 @@ struct caso {
 	ajustes como = {};
 };
 
-struct ejecucion {
-	std::string salida;
-	std::string errores;
-	int estado;  // el de exit, o 128 + la señal que lo terminó
-	bool agotado;  // no terminó en el plazo, o no paraba de escribir, y se mató
-};
-
-// Ejecuta orden[0] con los demás elementos como argumentos y lo mata si no
-// termina en el plazo.
-ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
-    const ajustes &como = {});
-
-// Lanza orden (orden[0] se busca en el PATH si no es una ruta) con su
-// entrada y sus salidas en los descriptores dados, o en los ficheros que
-// digan los ajustes, y SIGPIPE con su acción por omisión salvo que los
-// ajustes pidan ignorarla.
-pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
-    const ajustes &como = {});
-
-// Milisegundos de un reloj monótono, para los plazos.
-long long ahora_ms();
-
 // La línea que escribe el programa bajo prueba en la salida de errores cuando
 // no pudo escribir su salida o leer su entrada.
 std::string salida_perdida();
@@ -66,6 +30,13 @@ std::string entrada_fallida();
 
 // La ruta del programa bajo prueba de este ejecutable de pruebas.
 std::string programa();
+
+// La ejecución de ejemplo del programa, de los ficheros ejemplo.* de su
+// carpeta: la entrada estándar, los argumentos (uno por línea) y la salida.
+// Lo que no tenga fichero queda vacío.
+std::string entrada_del_ejemplo();
+std::vector<std::string> argumentos_del_ejemplo();
+std::string salida_del_ejemplo();
 
 // La orden que ejecuta el programa (o el fichero dado, que lo es con otro
 // nombre) con estos argumentos: en una compilación cruzada, bajo el emulador

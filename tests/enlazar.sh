@@ -35,9 +35,8 @@ esperada=$(printf '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00
 objeto=$(pkg-config --variable=objeto cuentas-minmax)
 # shellcheck disable=SC2046
 "$cc" -o "$raiz/minmax" "$objeto" $(pkg-config --libs cuentas-minmax)
-entrada='a\n4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\nb\nc\nq\n'
-printf "$entrada" | $emulador "$raiz/minmax" >"$raiz/minmax.salida"
-printf "$entrada" | $emulador "$minmax" >"$raiz/minmax.esperada"
+$emulador "$raiz/minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.salida"
+$emulador "$minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.esperada"
 cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de nuevo dice otra cosa"
 
 # Un programa con su propio main: main.o se enlaza con su main debilitado,

@@ -25,10 +25,10 @@ grep -q '^prefix=/usr/local$' "$(find "$raiz/destdir" -name cuentas-minmax.pc)" 
 cmake --install "$construccion" --prefix "$raiz/prefijo" >/dev/null
 PKG_CONFIG_PATH=$(dirname "$(find "$raiz/prefijo" -name cuentas-auxliares.pc)")
 export PKG_CONFIG_PATH
-for p in minmax sumaresta vectores matvec volumen media3; do
+while read -r p; do
 	[ -x "$raiz/prefijo/bin/$p" ] || fallo "falta bin/$p"
 	[ -f "$raiz/prefijo/share/man/man1/$p.1" ] || fallo "falta la página de $p"
-done
+done <"$construccion/programas"
 
 # pkg-config da las rutas de la instalación, sin rodeos.
 for ruta in $(pkg-config --cflags --libs cuentas-minmax cuentas-auxliares) \

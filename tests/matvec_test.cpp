@@ -76,7 +76,7 @@ const std::string matriz_cero =
 const std::string vector_cero = "|   0.00 |\n|   0.00 |\n|   0.00 |\n";
 
 const caso casos[] = {
-	caso{"ejemplo", {}, "2\n-1\n0\n0.5\n3\n1\n10\n0\n-2.25\n1\n2\n-4\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"una_fila_por_linea", {}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
 	caso{"argumentos_ignorados", {"x"}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
 	caso{"coma_tras_una_componente", {}, "1 0 0 0 1 0 0 0 1\n7,8 9\n",

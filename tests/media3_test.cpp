@@ -13,7 +13,7 @@ std::string media(const std::string &resultado)
 }
 
 const caso casos[] = {
-	caso{"ejemplo", {}, "1 2 4\n", media("1, 2 y 4 es 2")},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), media("1, 2 y 4 es 2")},
 	caso{"trunca_hacia_cero", {}, "-1 -1 -2\n", media("-1, -1 y -2 es -1")},
 	caso{"trunca_hacia_cero_menos_siete", {}, "-7 0 0\n", media("-7, 0 y 0 es -2")},
 	caso{"menos_uno_da_cero", {}, "-1 0 0\n", media("-1, 0 y 0 es 0")},

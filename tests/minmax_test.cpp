@@ -81,7 +81,7 @@ const std::string leida = menu + pedir_lista();  // tras elegir A
 const std::string ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
 
 const caso casos[] = {
-	caso{"ejemplo", {}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", ejemplo},
 	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", ejemplo},
 	caso{"lista_en_una_linea", {}, "a\n4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},

@@ -1,62 +1,102 @@
 // Los objetos reubicables que se entregan y los programas construidos, vistos
-// con las herramientas de binutils.
+// con las herramientas de binutils de su arquitectura (sus símbolos, con nm
+// -P) y con gdb (sus nombres y líneas), campo a campo.
 
+#include <algorithm>
+#include <csignal>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ordenes.h"
+#include <gtest/gtest.h>
+
+#include "procesos.h"
 
 namespace {
-
-// Las de binutils para la arquitectura de lo construido.
-const std::string nm = NM;
-const std::string readelf = READELF;
 
 std::string ruta(const std::string &relativa)
 {
 	return std::string(DIR_CONSTRUCCION) + "/" + relativa;
 }
 
-// Para cada rutina definida en el objeto, los nombres de sus parámetros y de
-// sus variables locales, incluidas las de bloques anidados. Una definición
-// que sigue a su declaración no repite el nombre: lo toma de la declaración
-// a la que apunta DW_AT_specification.
-std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::string &objeto)
+std::vector<std::string> campos(const std::string &linea)
 {
-	std::map<std::string, std::set<std::string>> rutinas;
-	std::map<std::string, std::string> nombre_en;  // desplazamiento -> nombre
-	std::string rutina, etiqueta, desplazamiento;
-	int nivel = 0;
-	for (const std::string &l : lineas(salida_de(readelf + " --debug-dump=info " + objeto))) {
-		if (l.starts_with(" <") && l.find(">: Abbrev Number:") != std::string::npos) {
-			nivel = std::stoi(l.substr(2));
-			desplazamiento = l.substr(l.find("><") + 2, l.find(">:") - l.find("><") - 2);
-			size_t t = l.find("(DW_TAG_");
-			etiqueta = t == std::string::npos ? "" : l.substr(t + 1, l.find(')', t) - t - 1);
-			if (nivel <= 1)
-				rutina.clear();
-			continue;
-		}
-		std::string nombre;
-		if (l.find("DW_AT_name") != std::string::npos) {
-			nombre = l.substr(l.rfind(": ") + 2);
-			nombre_en[desplazamiento] = nombre;
-		} else if (size_t e = l.find("DW_AT_specification: <0x"); e != std::string::npos) {
-			nombre = nombre_en[l.substr(e + 24, l.find('>', e) - e - 24)];
-		} else {
-			continue;
-		}
-		if (nivel == 1 && etiqueta == "DW_TAG_subprogram") {
-			rutina = nombre;
-			rutinas[rutina];
-		} else if (!rutina.empty() && nivel > 1 &&
-		    (etiqueta == "DW_TAG_formal_parameter" || etiqueta == "DW_TAG_variable")) {
-			rutinas[rutina].insert(nombre);
+	std::vector<std::string> c;
+	std::istringstream s(linea);
+	for (std::string campo; s >> campo;)
+		c.push_back(campo);
+	return c;
+}
+
+// Los símbolos que da nm -P con esas opciones, cada uno con su tipo, sin la
+// versión (printf@GLIBC_2.2.5) y sin las líneas que nombran cada miembro de
+// una biblioteca estática.
+std::multimap<std::string, char> simbolos(std::vector<std::string> opciones, const std::string &fichero)
+{
+	opciones.insert(opciones.begin(), {NM, "-P"});
+	opciones.push_back(fichero);
+	std::multimap<std::string, char> s;
+	for (const std::string &l : lineas(salida_de(opciones))) {
+		std::vector<std::string> c = campos(l);
+		if (c.size() >= 2 && c[1].size() == 1)
+			s.emplace(c[0].substr(0, c[0].find('@')), c[1][0]);
+	}
+	return s;
+}
+
+// El valor del campo de readelf que sigue a su nombre («Type:», «(NEEDED)»...)
+// en cada línea que lo tenga.
+std::vector<std::string> valores(const std::vector<std::string> &opciones, const std::string &fichero,
+    const std::string &nombre)
+{
+	std::vector<std::string> orden = {READELF};
+	orden.insert(orden.end(), opciones.begin(), opciones.end());
+	orden.push_back(fichero);
+	std::vector<std::string> v;
+	for (const std::string &l : lineas(salida_de(orden))) {
+		std::vector<std::string> c = campos(l);
+		for (size_t i = 0; i + 1 < c.size(); i++)
+			if (c[i] == nombre) {
+				std::string resto;
+				for (size_t j = i + 1; j < c.size(); j++)
+					resto += (j > i + 1 ? " " : "") + c[j];
+				v.push_back(resto);
+			}
+	}
+	return v;
+}
+
+// Lo que gdb sabe de cada rutina del fichero, sin ejecutarlo: su fuente, su
+// compilador con sus opciones, y los nombres de sus parámetros y locales.
+struct rutina_vista {
+	std::string fuente;
+	std::string productor;
+	std::set<std::string> nombres;
+};
+
+std::map<std::string, rutina_vista> vistas_por_gdb(const std::string &fichero,
+    const std::vector<std::string> &rutinas)
+{
+	std::string orden = "nombres";
+	for (const std::string &r : rutinas)
+		orden += " " + r;
+	std::map<std::string, rutina_vista> vistas;
+	rutina_vista *actual = nullptr;
+	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
+	    "set debuginfod enabled off", "-x", NOMBRES_PY, "-ex", orden, fichero}))) {
+		std::vector<std::string> c = campos(l);
+		if (c.size() == 4 && c[0] == "@rutina") {
+			actual = &vistas[c[1]];
+			actual->fuente = c[2];
+		} else if (actual && c.size() >= 1 && c[0] == "@productor") {
+			actual->productor = l;
+		} else if (actual && c.size() == 2 && c[0] == "@nombre") {
+			actual->nombres.insert(c[1]);
 		}
 	}
-	return rutinas;
+	return vistas;
 }
 
 // El cargador dinámico de los programas (/lib/ld-linux-aarch64.so.1...), que
@@ -64,12 +104,9 @@ std::map<std::string, std::set<std::string>> nombres_de_depuracion(const std::st
 // protector de pila.
 std::string cargador()
 {
-	std::string cabeceras = salida_de(readelf + " -l " + ruta("minmax/minmax"));
-	size_t i = cabeceras.find("program interpreter: ");
-	if (i == std::string::npos)
-		return "";
-	i += std::string("program interpreter: ").size();
-	return cabeceras.substr(i, cabeceras.find(']', i) - i);
+	for (const std::string &v : valores({"-l"}, ruta("minmax/minmax"), "interpreter:"))
+		return v.substr(0, v.find(']'));
+	return "";
 }
 
 std::string nombre_de_fichero(const std::string &ruta)
@@ -89,78 +126,81 @@ std::set<std::string> simbolos_de_libc()
 	std::string libc = LIBC;
 	std::string ld = libc.substr(0, libc.rfind('/') + 1) + nombre_de_fichero(cargador());
 	for (const std::string &compartida : {libc, ld})
-		for (std::string l : lineas(salida_de(nm + " -D --defined-only --format=just-symbols " + compartida)))
-			s.insert(l.substr(0, l.find('@')));
+		for (const auto &[nombre, tipo] : simbolos({"-D", "--defined-only"}, compartida))
+			s.insert(nombre);
 	for (const char *estatica : {LIBC_NONSHARED, LIBGCC, LIBGCC_EH})
-		for (std::string l : lineas(salida_de(nm + " --defined-only --format=just-symbols " + estatica)))
-			s.insert(l);
+		for (const auto &[nombre, tipo] : simbolos({"--defined-only"}, estatica))
+			s.insert(nombre);
 	return s;
 }
 
 struct objeto {
 	const char *nombre;
 	const char *ruta;
+	const char *fuente;
 	// Cada rutina visible por su nombre sin decorar, con sus parámetros y locales.
 	std::map<std::string, std::set<std::string>> rutinas;
-	// Prefijos de símbolos sin definir que no vienen de la biblioteca de C,
-	// además de los que pone el enlazador.
-	std::vector<std::string> otros_permitidos;
+	// Las bibliotecas del proyecto que definen lo demás a que se refiere.
+	std::vector<std::string> se_enlaza_con;
 };
 
 void PrintTo(const objeto &o, std::ostream *os) { *os << o.nombre; }
 
 class objetos : public testing::TestWithParam<objeto> {};
 
-TEST_P(objetos, es_reubicable_con_lineas)
+TEST_P(objetos, es_reubicable)
 {
-	std::string o = ruta(GetParam().ruta);
-	EXPECT_NE(salida_de(readelf + " -h " + o).find("REL (Relocatable file)"), std::string::npos);
-	EXPECT_NE(salida_de(readelf + " --debug-dump=decodedline " + o).find(".cpp"), std::string::npos);
+	EXPECT_EQ(valores({"-h"}, ruta(GetParam().ruta), "Type:"),
+	    std::vector<std::string>{"REL (Relocatable file)"});
 }
 
 TEST_P(objetos, define_sus_rutinas_sin_decorar)
 {
-	std::set<std::string> definidos;
-	for (const std::string &l : lineas(salida_de(nm + " --defined-only --format=posix " + ruta(GetParam().ruta))))
-		if (size_t t = l.find(" T "); t != std::string::npos)
-			definidos.insert(l.substr(0, t));
-	for (const auto &[rutina, nombres] : GetParam().rutinas)
-		EXPECT_TRUE(definidos.count(rutina)) << rutina;
-}
-
-TEST_P(objetos, nombra_parametros_y_locales)
-{
-	auto rutinas = nombres_de_depuracion(ruta(GetParam().ruta));
+	auto definidos = simbolos({"--defined-only"}, ruta(GetParam().ruta));
 	for (const auto &[rutina, nombres] : GetParam().rutinas) {
-		ASSERT_TRUE(rutinas.count(rutina)) << rutina;
-		for (const std::string &n : nombres)
-			EXPECT_TRUE(rutinas[rutina].count(n)) << rutina << ": " << n;
+		auto s = definidos.find(rutina);
+		ASSERT_NE(s, definidos.end()) << rutina;
+		EXPECT_EQ(s->second, 'T') << rutina;
 	}
 }
 
-TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c)
+TEST_P(objetos, nombra_parametros_y_locales_con_su_fuente)
 {
-	std::set<std::string> libc = simbolos_de_libc();
-	ASSERT_FALSE(libc.empty());
-	std::string o = ruta(GetParam().ruta);
-	for (const std::string &s : lineas(salida_de(nm + " -u --format=just-symbols " + o))) {
-		// Las que pone el enlazador: la tabla de direcciones, y su base en ppc64el.
-		bool otro = s == "_GLOBAL_OFFSET_TABLE_" || s == ".TOC.";
-		for (const std::string &p : GetParam().otros_permitidos)
-			otro = otro || s.starts_with(p);
-		EXPECT_TRUE(otro || libc.count(s)) << s;
+	const objeto &o = GetParam();
+	std::vector<std::string> nombres;
+	for (const auto &[rutina, locales] : o.rutinas)
+		nombres.push_back(rutina);
+	auto vistas = vistas_por_gdb(ruta(o.ruta), nombres);
+	for (const auto &[rutina, locales] : o.rutinas) {
+		ASSERT_TRUE(vistas.count(rutina)) << rutina;
+		EXPECT_EQ(vistas[rutina].fuente, o.fuente) << rutina;
+		for (const std::string &n : locales)
+			EXPECT_TRUE(vistas[rutina].nombres.count(n)) << rutina << ": " << n;
 	}
+}
+
+TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c_y_a_lo_suyo)
+{
+	std::set<std::string> conocidos = simbolos_de_libc();
+	ASSERT_FALSE(conocidos.empty());
+	for (const std::string &b : GetParam().se_enlaza_con)
+		for (const auto &[nombre, tipo] : simbolos({"--defined-only", "--extern-only"}, ruta(b)))
+			conocidos.insert(nombre);
+	// Las que pone el enlazador: la tabla de direcciones, y su base en ppc64el.
+	conocidos.insert({"_GLOBAL_OFFSET_TABLE_", ".TOC."});
+	for (const auto &[nombre, tipo] : simbolos({"-u"}, ruta(GetParam().ruta)))
+		EXPECT_TRUE(conocidos.count(nombre)) << nombre;
 }
 
 INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
-	objeto{"minmax_main", "minmax/main.o",
+	objeto{"minmax_main", "minmax/main.o", "minmax/main.cpp",
 	    {{"main", {"argc", "argv", "menu", "lista", "max", "min", "media"}},
 	     {"leer_lista", {"lista", "num_elementos", "i"}},
 	     {"calcular_extremos", {"lista", "num_elementos", "maximo", "minimo", "media",
 	         "max", "min", "ave", "i"}},
 	     {"mostrar_resultados", {"maximo", "minimo", "media"}}},
-	    {"ejecutar_menu"}},
-	objeto{"auxliares", "vectores/auxliares.o",
+	    {"menu/libmenu.a"}},
+	objeto{"auxliares", "vectores/auxliares.o", "vectores/auxliares.cpp",
 	    {{"leer_vector", {"x"}},
 	     {"escribir_vector", {"x", "i"}},
 	     {"leer_matriz", {"m"}},
@@ -171,60 +211,70 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	    {}}),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
+class programas : public testing::TestWithParam<std::string> {};
+
 // Un programa no carga más biblioteca compartida que la de C (y su cargador,
 // donde se toma de él el canario del protector de pila).
-class programas : public testing::TestWithParam<const char *> {};
-
 TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 {
 	std::string ld = "[" + nombre_de_fichero(cargador()) + "]";
-	for (const std::string &l : lineas(salida_de(readelf + " -d " + ruta(GetParam()))))
-		if (l.find("(NEEDED)") != std::string::npos) {
-			EXPECT_TRUE(l.find("[libc.so.6]") != std::string::npos || l.find(ld) != std::string::npos) << l;
-		}
+	for (const std::string &v : valores({"-d"}, ruta(GetParam()), "(NEEDED)"))
+		EXPECT_TRUE(v == "Shared library: [libc.so.6]" || v == "Shared library: " + ld) << v;
 }
 
-// Endurecido como los paquetes de Debian.
+// Endurecido como los paquetes de Debian, salvo _FORTIFY_SOURCE, que sin
+// optimizar no comprueba nada: independiente de la posición, RELRO completo
+// con enlace inmediato, pila no ejecutable y cada unidad con el protector de
+// pila (que tests/desborde.cpp ve actuar).
 TEST_P(programas, endurecido)
 {
 	std::string p = ruta(GetParam());
-	EXPECT_NE(salida_de(readelf + " -h " + p).find("DYN (Position-Independent Executable file)"),
-	    std::string::npos) << "no es independiente de la posición";
+	EXPECT_EQ(valores({"-h"}, p, "Type:"),
+	    std::vector<std::string>{"DYN (Position-Independent Executable file)"});
+	EXPECT_EQ(valores({"-d"}, p, "(FLAGS)"), std::vector<std::string>{"BIND_NOW"});
+	EXPECT_EQ(valores({"-d"}, p, "(FLAGS_1)"), std::vector<std::string>{"Flags: NOW PIE"});
 
-	std::string dinamica = salida_de(readelf + " -d " + p);
-	EXPECT_NE(dinamica.find("BIND_NOW"), std::string::npos) << "sin enlace inmediato";
-	EXPECT_NE(dinamica.find("PIE"), std::string::npos);
-
-	bool relro = false, pila = false;
-	for (const std::string &l : lineas(salida_de(readelf + " -lW " + p))) {
-		relro = relro || l.find("GNU_RELRO") != std::string::npos;
-		if (l.find("GNU_STACK") != std::string::npos) {
-			pila = true;
-			EXPECT_EQ(l.find("RWE"), std::string::npos) << "pila ejecutable";
-		}
+	std::vector<std::string> relro, pila;
+	for (const std::string &l : lineas(salida_de({READELF, "-lW", p}))) {
+		std::vector<std::string> c = campos(l);
+		// Tipo, desplazamiento, dos direcciones, dos tamaños, permisos y alineación.
+		if (c.size() >= 8 && c[0] == "GNU_RELRO")
+			relro.push_back(c[6]);
+		if (c.size() >= 8 && c[0] == "GNU_STACK")
+			pila.push_back(c[6]);
 	}
-	EXPECT_TRUE(relro) << "sin RELRO";
-	EXPECT_TRUE(pila) << "sin segmento GNU_STACK, la pila sería ejecutable";
+	EXPECT_EQ(relro.size(), 1u) << "sin RELRO";
+	EXPECT_EQ(pila, std::vector<std::string>{"RW"}) << "sin segmento GNU_STACK, o pila ejecutable";
 
-	// Cada unidad propia dice con qué opciones se compiló.
-	int unidades = 0;
-	for (const std::string &l : lineas(salida_de(readelf + " --debug-dump=info " + p)))
-		if (l.find("DW_AT_producer") != std::string::npos && l.find("GNU C") != std::string::npos) {
-			unidades++;
-			EXPECT_NE(l.find("-fstack-protector-strong"), std::string::npos) << l;
-		}
-	EXPECT_GT(unidades, 0);
-
-	if (FORTIFICADO) {
-		std::string importados = salida_de(nm + " -D --undefined-only " + p);
-		EXPECT_NE(importados.find("_chk@"), std::string::npos) << "sin _FORTIFY_SOURCE";
-		EXPECT_EQ(importados.find(" printf@"), std::string::npos) << "printf sin comprobar";
+	// main y, si lo enlaza, el bucle de menú.
+	auto vistas = vistas_por_gdb(p, {"main", "ejecutar_menu"});
+	ASSERT_TRUE(vistas.count("main"));
+	for (const auto &[r, vista] : vistas) {
+		std::vector<std::string> opciones = campos(vista.productor);
+		EXPECT_TRUE(std::count(opciones.begin(), opciones.end(), "-fstack-protector-strong"))
+		    << r << ": " << vista.productor;
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::Values(
-	"minmax/minmax", "sumaresta/sumaresta", "vectores/vectores", "matvec/matvec",
-	"volumen/volumen", "media3/media3"),
-	[](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('/')); });
+// Lo que el protector de pila da a una unidad compilada como las de los
+// programas: un desborde la para al volver, con SIGABRT y su aviso.
+TEST(protector_de_pila, para_un_desborde_en_una_unidad)
+{
+	ejecucion r = ejecutar(emulada({DESBORDE}), std::string(62, 'x') + "\n");
+	EXPECT_EQ(r.estado, 128 + SIGABRT);
+	EXPECT_NE(r.errores.find("stack smashing detected"), std::string::npos) << r.errores;
+}
+
+std::vector<std::string> construidos()
+{
+	std::vector<std::string> p;
+	std::istringstream s(PROGRAMAS);
+	for (std::string nombre; s >> nombre;)
+		p.push_back(nombre + "/" + nombre);
+	return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(construidos, programas, testing::ValuesIn(construidos()),
+	[](const auto &info) { return info.param.substr(0, info.param.find('/')); });
 
 }  // namespace

@@ -100,7 +100,7 @@ const std::string ejemplo = leidas + menu + calculados +
     menu + saliendo;
 
 const caso casos[] = {
-	caso{"ejemplo", {}, entrada_ejemplo + "b\nc\nd\nq\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"mayusculas_y_argumentos", {"1", "2"}, "A\n1 2\n3 4\n0.5 -2\n10 1.25\nB\nC\nQ\n",
 	    leidas + menu + calculados +
 	    ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") + menu + saliendo},

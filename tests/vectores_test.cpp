@@ -93,7 +93,7 @@ const std::string ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.
 const std::string ceros = "  0.00   0.00   0.00 ";
 
 const caso casos[] = {
-	caso{"ejemplo", {}, "1 2 3\n4 5 6\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
 	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
 	caso{"argumentos_ignorados", {"a", "b", "c"}, "1 2 3\n4 5 6\n", ejemplo},

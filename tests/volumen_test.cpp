@@ -17,7 +17,7 @@ std::string volumen(const std::string &medidas, const std::string &resultado)
 }
 
 const caso casos[] = {
-	caso{"ejemplo", {"2", "3", "4.5"}, "", volumen("2.00 x 3.00 x 4.50", " 27.00")},
+	caso{"ejemplo", argumentos_del_ejemplo(), "", volumen("2.00 x 3.00 x 4.50", " 27.00")},
 	caso{"sin_argumentos", {}, "", uso, 1},
 	caso{"un_argumento", {"2"}, "", uso, 1},
 	caso{"dos_argumentos", {"2", "3"}, "", uso, 1},

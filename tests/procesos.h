@@ -1,0 +1,62 @@
+#ifndef PROCESOS_H
+#define PROCESOS_H
+
+// Cómo lanzan las pruebas cualquier proceso, sea el programa bajo prueba,
+// gdb o una herramienta de binutils: con su lista de argumentos, sin
+// pasar por un intérprete de órdenes, y sin dejarlo vivo ni sin recoger
+// pase lo que pase.
+
+#include <string>
+#include <vector>
+#include <sys/types.h>
+
+// Cómo se dan al proceso su entrada y su salida estándar; por omisión, dos
+// tuberías: la entrada se escribe entera y se cierra, y la salida se lee toda.
+struct ajustes {
+	const char *salida_a = nullptr;  // la salida estándar va a este fichero
+	const char *entrada_de = nullptr;  // la entrada estándar viene de este fichero
+	bool entrada_sin_fin = false;  // la entrada se repite hasta que el proceso termina
+	// La entrada es una tubería vacía y sin bloqueo que nadie cierra: leer
+	// falla con EAGAIN.
+	bool entrada_no_bloqueante = false;
+	// Nadie lee la salida estándar y el proceso ignora SIGPIPE: escribir
+	// falla con EPIPE.
+	bool salida_cerrada = false;
+	bool errores_con_la_salida = false;  // como 2>&1
+	const char *carpeta = nullptr;  // se ejecuta en ella, no en la actual
+	int plazo_ms = 20000;
+};
+
+struct ejecucion {
+	std::string salida;
+	std::string errores;
+	int estado;  // el de exit, o 128 + la señal que lo terminó
+	bool agotado;  // no terminó en el plazo, no paraba de escribir o falló la espera, y se mató
+};
+
+// Ejecuta orden[0] con los demás elementos como argumentos y lo mata si no
+// termina en el plazo.
+ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &entrada,
+    const ajustes &como = {});
+
+// Lanza orden (orden[0] se busca en el PATH si no es una ruta) con su
+// entrada y sus salidas en los descriptores dados, o en los ficheros que
+// digan los ajustes, y SIGPIPE con su acción por omisión salvo que los
+// ajustes pidan ignorarla.
+pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
+    const ajustes &como = {});
+
+// Milisegundos de un reloj monótono, para los plazos.
+long long ahora_ms();
+
+// La orden para que corra en la arquitectura de lo construido: en una
+// compilación cruzada, bajo su emulador.
+std::vector<std::string> emulada(const std::vector<std::string> &orden);
+
+// Lo que escribe la orden en su salida estándar (y en la de errores, con
+// errores_con_la_salida); falla la prueba si no termina con 0.
+std::string salida_de(const std::vector<std::string> &orden, const ajustes &como = {});
+
+std::vector<std::string> lineas(const std::string &texto);
+
+#endif
