@@ -16,13 +16,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include "procesos.h"
-
 #include <gtest/gtest.h>
+
+#include "procesos.h"
 
 namespace {
 

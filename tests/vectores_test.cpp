@@ -96,7 +96,7 @@ const caso casos[] = {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
 	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
-	caso{"argumentos_ignorados", {"a", "b", "c"}, "1 2 3\n4 5 6\n", ejemplo},
+	caso{"argumentos_ignorados", {"a", "b", "c"}, entrada_del_ejemplo(), ejemplo},
 	caso{"paralelos", {}, "1 2 3\n2 4 6\n",
 	    informe("  1.00   2.00   3.00 ", "  2.00   4.00   6.00 ", " 28.00", ceros, "  1.00", "  0.00")},
 	caso{"paralelos_coseno_mayor_que_uno", {}, "3 3 3\n1 1 1\n",

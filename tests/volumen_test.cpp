@@ -66,7 +66,7 @@ TEST(volumen, uso_con_otro_nombre)
 }
 
 INSTANTIATE_TEST_SUITE_P(volumen, en_terminal, testing::Values(
-	dialogo{"ejemplo", {"2", "3", "4.5"}, {}, volumen("2.00 x 3.00 x 4.50", " 27.00")},
+	dialogo{"ejemplo", argumentos_del_ejemplo(), {}, volumen("2.00 x 3.00 x 4.50", " 27.00")},
 	dialogo{"sin_argumentos", {}, {}, uso, 1}),
 	nombre_del_caso<dialogo>);
 }  // namespace
