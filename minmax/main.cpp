@@ -17,20 +17,20 @@ struct datos_de_main {
 
 static void leer(void *datos)
 {
-	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	const datos_de_main *d = static_cast<const datos_de_main *>(datos);
 	leer_lista(d->lista, 10);
 }
 
 static void calcular(void *datos)
 {
-	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	const datos_de_main *d = static_cast<const datos_de_main *>(datos);
 	calcular_extremos(d->lista, 10, d->max, d->min, d->media);
 	std::puts("\n\nSe han efectuado los cálculos\n");
 }
 
 static void mostrar(void *datos)
 {
-	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	const datos_de_main *d = static_cast<const datos_de_main *>(datos);
 	mostrar_resultados(*d->max, *d->min, *d->media);
 }
 
@@ -49,7 +49,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 		{'A', leer, &datos},
 		{'B', calcular, &datos},
 		{'C', mostrar, &datos},
-		{},
+		{},  // el final de la tabla
 	};
 
 	avisos_visibles();

@@ -14,18 +14,19 @@ struct datos_de_main {
 	float (*resta)[2];
 };
 
-// Lo que muestra una de las opciones de ver: las dos matrices de main, el
-// signo que va entre ellas y el resultado.
+// Lo que muestra una opción de ver, en su orden: el título, las dos
+// matrices con su signo entre ellas y el resultado.
 struct vista {
 	const char *titulo;
+	const float (*a)[2];
 	const char *signo;
-	const datos_de_main *datos;
+	const float (*b)[2];
 	const float (*resultado)[2];
 };
 
 static void leer(void *datos)
 {
-	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	const datos_de_main *d = static_cast<const datos_de_main *>(datos);
 	std::puts("\nEscriba la matriz A:\n");
 	pedir_matriz(d->matriz_a, 2, 2);
 	std::puts("\nEscriba la matriz B:\n");
@@ -34,18 +35,18 @@ static void leer(void *datos)
 
 static void sumar_y_restar(void *datos)
 {
-	const datos_de_main *d = static_cast<datos_de_main *>(datos);
+	const datos_de_main *d = static_cast<const datos_de_main *>(datos);
 	calcular(d->matriz_a, d->matriz_b, d->suma, d->resta, 2);
 	std::puts("\n\nSe han efectuado los cálculos\n");
 }
 
 static void ver(void *datos)
 {
-	const vista *v = static_cast<vista *>(datos);
+	const vista *v = static_cast<const vista *>(datos);
 	std::puts(v->titulo);
-	escribir_matriz(v->datos->matriz_a, 2, 2);
+	escribir_matriz(v->a, 2, 2);
 	std::puts(v->signo);
-	escribir_matriz(v->datos->matriz_b, 2, 2);
+	escribir_matriz(v->b, 2, 2);
 	std::puts("\n=\n");
 	escribir_matriz(v->resultado, 2, 2);
 }
@@ -61,14 +62,14 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	float resta[2][2] = {};
 
 	datos_de_main datos = {matriz_a, matriz_b, suma, resta};
-	vista ver_suma = {"\n\nLa suma de estas matrices es:\n", "\n+\n", &datos, suma};
-	vista ver_resta = {"\n\nLa resta de estas matrices es:\n", "\n-\n", &datos, resta};
+	vista ver_suma = {"\n\nLa suma de estas matrices es:\n", matriz_a, "\n+\n", matriz_b, suma};
+	vista ver_resta = {"\n\nLa resta de estas matrices es:\n", matriz_a, "\n-\n", matriz_b, resta};
 	const opcion_menu opciones[] = {
 		{'A', leer, &datos},
 		{'B', sumar_y_restar, &datos},
 		{'C', ver, &ver_suma},
 		{'D', ver, &ver_resta},
-		{},
+		{},  // el final de la tabla
 	};
 
 	avisos_visibles();
