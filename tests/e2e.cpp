@@ -17,10 +17,6 @@ std::string nombre_del_programa()
 	return programa().substr(programa().rfind('/') + 1);
 }
 
-}  // namespace
-
-namespace {
-
 std::string contenido(const std::string &fichero)
 {
 	std::ifstream f(fichero, std::ios::binary);
