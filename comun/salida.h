@@ -1,5 +1,5 @@
-#ifndef SALIDA_H
-#define SALIDA_H
+#ifndef CUENTAS_SALIDA_H
+#define CUENTAS_SALIDA_H
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-#ifndef AUXILIARES_H
-#define AUXILIARES_H
+#ifndef CUENTAS_AUXILIARES_H
+#define CUENTAS_AUXILIARES_H
 
 // Rutinas de matvec sobre una matriz de 3×3 y vectores de tres Reales.
 

@@ -1,5 +1,5 @@
-#ifndef MENU_H
-#define MENU_H
+#ifndef CUENTAS_MENU_H
+#define CUENTAS_MENU_H
 
 // El bucle de los programas con menú, con enlace de C para que un programa
 // en C o C++ lo enlace y un depurador lo encuentre por su nombre.

@@ -1,5 +1,5 @@
-#ifndef MINMAX_H
-#define MINMAX_H
+#ifndef CUENTAS_MINMAX_H
+#define CUENTAS_MINMAX_H
 
 // Rutinas de la unidad main de minmax, con enlace de C para que un programa
 // en C o C++ las enlace y un depurador las encuentre por su nombre.

@@ -1,5 +1,5 @@
-#ifndef SUMARESTA_H
-#define SUMARESTA_H
+#ifndef CUENTAS_SUMARESTA_H
+#define CUENTAS_SUMARESTA_H
 
 // Rutinas de matrices de sumaresta. Las matrices tienen filas de dos Reales;
 // las cuentas de filas y columnas no deben pasar de 2.

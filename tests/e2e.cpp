@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 std::string programa()
@@ -94,6 +95,116 @@ TEST_P(ejemplo, da_la_salida_de_su_fichero)
 	EXPECT_EQ(r.salida, salida);
 	EXPECT_EQ(r.estado, 0);
 	EXPECT_EQ(r.errores, "");
+}
+
+namespace {
+
+// El texto sin los blancos con que acaba cada línea, que no se ven.
+std::string sin_blancos_finales(const std::string &texto)
+{
+	std::string t;
+	for (char c : texto) {
+		if (c == '\n')
+			while (!t.empty() && t.back() == ' ')
+				t.pop_back();
+		t += c;
+	}
+	while (!t.empty() && t.back() == ' ')
+		t.pop_back();
+	return t;
+}
+
+// Si la pantalla es la salida con cada línea tecleada a continuación de uno
+// de sus avisos (lo que acaba en un blanco), en orden, como la deja el eco
+// del terminal. Prueba cada aviso posible para la siguiente línea y desecha
+// lo que ya no empieza como la pantalla.
+bool es_su_pantalla(const std::string &pantalla, const std::string &salida,
+    const std::vector<std::string> &tecleado, size_t desde = 0, size_t k = 0,
+    const std::string &hasta_aqui = "")
+{
+	if (k == tecleado.size())
+		return sin_blancos_finales(hasta_aqui + salida.substr(desde)) == pantalla;
+	for (size_t p = desde; p <= salida.size(); p++) {
+		if (p == 0 || salida[p - 1] != ' ')
+			continue;
+		std::string visto = hasta_aqui + salida.substr(desde, p - desde) + tecleado[k] + "\n";
+		if (pantalla.starts_with(sin_blancos_finales(visto)) &&
+		    es_su_pantalla(pantalla, salida, tecleado, p, k + 1, visto))
+			return true;
+	}
+	return false;
+}
+
+// Las líneas del ejemplo de la sección EJEMPLOS de la página, como las
+// muestra man: la orden tras «$ », y cada línea de la pantalla sin el
+// número que lleva a su izquierda.
+struct ejemplo_de_la_pagina {
+	std::string orden;
+	std::string pantalla;
+};
+
+ejemplo_de_la_pagina ejemplo_de(const std::string &pagina_mostrada)
+{
+	ejemplo_de_la_pagina e;
+	const std::regex orden(" {7}\\$ (.*)");
+	const std::regex linea(" {7}( ?[0-9]+)(  (.*))?");
+	bool en_ejemplos = false;
+	int numero = 0;
+	for (const std::string &l : lineas(pagina_mostrada)) {
+		std::smatch m;
+		if (l == "EJEMPLOS")
+			en_ejemplos = true;
+		else if (!l.empty() && l[0] != ' ')
+			en_ejemplos = false;
+		else if (en_ejemplos && std::regex_match(l, m, orden))
+			e.orden = m[1];
+		else if (en_ejemplos && !e.orden.empty() && std::regex_match(l, m, linea) &&
+		    std::stoi(m[1]) == numero + 1) {
+			numero++;
+			e.pantalla += m[3].str() + "\n";
+		}
+	}
+	return e;
+}
+
+}  // namespace
+
+// Lo que escribe en la localización C quien no tiene más que ASCII: cada
+// letra de las que escriben los programas, sin su acento.
+std::string en_ascii(std::string texto)
+{
+	const std::pair<const char *, const char *> letras[] = {
+		{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ñ", "n"}, {"º", "o"}};
+	for (const auto &[letra, sin_acento] : letras)
+		for (size_t i; (i = texto.find(letra)) != std::string::npos;)
+			texto.replace(i, std::string(letra).size(), sin_acento);
+	return texto;
+}
+
+// El ejemplo de la página de manual, como lo muestra man en la localización
+// C (sin acentos) y en C.UTF-8, sin ningún aviso de man ni de groff, es la
+// ejecución de ejemplo en un terminal: su orden, su salida y, tras cada
+// aviso, el eco de lo tecleado.
+TEST_P(ejemplo, es_el_de_su_pagina)
+{
+	std::string pagina = std::string(EJEMPLO).substr(0, std::string(EJEMPLO).rfind('/') + 1) +
+	    nombre_del_programa() + ".1";
+	std::string orden = nombre_del_programa();
+	for (const std::string &a : argumentos_del_ejemplo())
+		orden += " " + a;
+	for (bool ascii : {true, false}) {
+		SCOPED_TRACE(ascii ? "LC_ALL=C" : "LC_ALL=C.UTF-8");
+		ejecucion r = ejecutar({"env", ascii ? "LC_ALL=C" : "LC_ALL=C.UTF-8", "MANWIDTH=80", "man",
+		    "--warnings", "-l", pagina}, "");
+		ASSERT_EQ(r.estado, 0);
+		EXPECT_EQ(r.errores, "");
+		ejemplo_de_la_pagina e = ejemplo_de(r.salida);
+		EXPECT_EQ(e.orden, orden);
+		std::string salida = salida_del_ejemplo();
+		EXPECT_TRUE(es_su_pantalla(e.pantalla, ascii ? en_ascii(salida) : salida,
+		    lineas(entrada_del_ejemplo())))
+		    << "la página muestra:\n" << e.pantalla;
+	}
 }
 
 // Con el nombre del programa delante, como sus demás pruebas (el nombre se

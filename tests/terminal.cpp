@@ -61,7 +61,7 @@ private:
 		else if (n < 0 && errno == EINTR)
 			return;
 		else
-			cerrado = true;  // EIO: el programa cerró su lado
+			cerrado = true;  // 0 o EIO: el programa cerró su lado
 	}
 
 	int maestro;
@@ -69,16 +69,21 @@ private:
 	bool cerrado = false;
 };
 
-// El programa con sus salidas en un pseudoterminal, y su entrada también o
-// en una tubería (como en `tee registro | minmax`); si la prueba acaba antes
+// Qué va por una tubería en lugar del terminal.
+enum class tuberia_en { nada, entrada, salida };
+
+// El programa con su entrada y sus salidas en un pseudoterminal, o una de las
+// dos en una tubería: la entrada, como en `tee registro | minmax`, o la
+// salida estándar, como en `minmax | tee registro`; si la prueba acaba antes
 // que él, se mata. Se lanza como los de extremo a extremo (bajo el
 // emulador, en una compilación cruzada).
 struct en_su_terminal {
 	int maestro = -1;
 	int tuberia = -1;  // donde se teclea, si la entrada es una tubería
+	int salida = -1;  // de donde se lee la salida estándar, si es una tubería
 	pid_t pid = -1;
 
-	en_su_terminal(const std::vector<std::string> &argumentos, bool entrada_por_tuberia)
+	en_su_terminal(const std::vector<std::string> &argumentos, tuberia_en donde)
 	{
 		maestro = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
 		if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0)
@@ -89,16 +94,26 @@ struct en_su_terminal {
 		winsize tam{24, 80, 0, 0};
 		ioctl(esclavo, TIOCSWINSZ, &tam);
 		int entrada = esclavo;
+		int escribe = esclavo;
 		int extremos[2];
-		if (entrada_por_tuberia && pipe2(extremos, O_CLOEXEC) == 0) {
-			entrada = extremos[0];
-			tuberia = extremos[1];
+		if (donde != tuberia_en::nada && pipe2(extremos, O_CLOEXEC) == 0) {
+			if (donde == tuberia_en::entrada) {
+				entrada = extremos[0];
+				tuberia = extremos[1];
+			} else {
+				escribe = extremos[1];
+				salida = extremos[0];
+			}
 		}
-		pid = lanzar(orden_del_programa(argumentos), entrada, esclavo, esclavo);
-		if (entrada != esclavo)
-			close(entrada);
+		pid = lanzar(orden_del_programa(argumentos), entrada, escribe, esclavo);
+		for (int fd : {entrada, escribe})
+			if (fd != esclavo)
+				close(fd);
 		close(esclavo);
 	}
+
+	// Donde se ve lo que escribe el programa en su salida estándar.
+	int pantalla() const { return salida >= 0 ? salida : maestro; }
 
 	// Lo tecleado llega al programa por donde lea su entrada; Ctrl-D en la
 	// tubería es cerrarla.
@@ -128,20 +143,22 @@ struct en_su_terminal {
 			kill(pid, SIGKILL);
 			waitpid(pid, nullptr, 0);
 		}
-		for (int fd : {maestro, tuberia})
+		for (int fd : {maestro, tuberia, salida})
 			if (fd >= 0)
 				close(fd);
 	}
 };
 
-// Teclea cada respuesta del diálogo solo cuando la pantalla muestra, byte a
-// byte, la salida hasta su aviso; en la pantalla queda el eco de lo
-// tecleado, salvo con la entrada por tubería.
-void conversar_en_terminal(const dialogo &d, bool entrada_por_tuberia)
+// Teclea cada respuesta del diálogo solo cuando la pantalla (o la tubería
+// de la salida) muestra, byte a byte, la salida hasta su aviso; en la
+// pantalla queda el eco de lo tecleado, salvo con la entrada por tubería.
+// Con la salida por tubería el eco queda en el terminal, y en ella solo
+// la salida.
+void conversar_en_terminal(const dialogo &d, tuberia_en donde)
 {
-	en_su_terminal t(d.argumentos, entrada_por_tuberia);
+	en_su_terminal t(d.argumentos, donde);
 	ASSERT_GT(t.pid, 0);
-	pantalla p(t.maestro);
+	pantalla p(t.pantalla());
 
 	std::string esperado;
 	size_t escrito = 0;  // lo que de d.salida ya debe estar en pantalla
@@ -156,7 +173,7 @@ void conversar_en_terminal(const dialogo &d, bool entrada_por_tuberia)
 		    << "» debía verse:\n" << esperado
 		    << "\ny se ve:\n" << p.texto();
 		ASSERT_TRUE(t.teclear(s.respuesta));
-		if (s.respuesta != ctrl_d && !entrada_por_tuberia)
+		if (s.respuesta != ctrl_d && donde == tuberia_en::nada)
 			esperado += s.respuesta;  // el eco del terminal
 	}
 	esperado += d.salida.substr(escrito);
@@ -169,12 +186,20 @@ void conversar_en_terminal(const dialogo &d, bool entrada_por_tuberia)
 
 TEST_P(en_terminal, cada_aviso_se_ve_antes_de_teclear)
 {
-	conversar_en_terminal(GetParam(), false);
+	conversar_en_terminal(GetParam(), tuberia_en::nada);
 }
 
 // La entrada por una tubería y la salida al terminal: cada aviso se ve igual
 // antes de que se teclee la respuesta.
 TEST_P(en_terminal, cada_aviso_se_ve_con_la_entrada_por_tuberia)
 {
-	conversar_en_terminal(GetParam(), true);
+	conversar_en_terminal(GetParam(), tuberia_en::entrada);
+}
+
+// Quien teclea en el terminal y la salida por una tubería (como en `minmax |
+// tee registro`): cada aviso llega a la tubería antes de que se teclee la
+// respuesta.
+TEST_P(en_terminal, cada_aviso_se_ve_con_la_salida_por_tuberia)
+{
+	conversar_en_terminal(GetParam(), tuberia_en::salida);
 }

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(auxliares, productos, testing::Values(
 	    {0, 0, 0}, 4097},
 	// 1e20 al cuadrado se sale de los Reales.
 	caso_productos{"desbordamiento", {1e20f, 0, 0}, {1e20f, 1, 0}, inf, {0, 0, 1e20f}, inf},
-	caso_productos{"nan", {nan, 0, 0}, {1, 0, 0}, nan, {0, nan, nan}, nan}),
+	caso_productos{"nan", {nan, 0, 0}, {1, 0, 0}, nan, {0, nan, nan}, nan},
+	// Una componente infinita: infinitos el producto escalar y el módulo.
+	caso_productos{"componente_infinita", {1, 2, inf}, {4, 5, 6}, inf, {-inf, inf, -3}, inf}),
 	nombre_del_caso<caso_productos>);
 
 TEST(auxliares, el_producto_escalar_suma_en_orden)
@@ -113,6 +115,11 @@ const caso casos[] = {
 	    informe("  1.00   1.00  -1.00 ", ceros, "  0.00", "  0.00  -0.00   0.00 ", "  -nan", "  -nan")},
 	caso{"escalar_de_ceros_negativos", {}, "0 0 0\n-1 -1 -1\n",
 	    informe(ceros, " -1.00  -1.00  -1.00 ", "  0.00", ceros, "  -nan", "  -nan")},
+	// El producto escalar es infinito, y el coseno y el seno, inf/inf. Un
+	// sumando de más antes del primero lo dejaría en nan.
+	caso{"componente_infinita", {}, "1 2 inf\n4 5 6\n",
+	    informe("  1.00   2.00    inf ", "  4.00   5.00   6.00 ", "   inf", "  -inf    inf  -3.00 ",
+	        "  -nan", "  -nan")},
 	caso{"cada_producto_redondeado", {}, "4097 1 0\n16785408 4097 0\n",
 	    informe("4097.00   1.00   0.00 ", "16785408.00 4097.00   0.00 ", "68769824768.00", ceros,
 	        "  1.00", "  0.00")},

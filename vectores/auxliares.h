@@ -1,5 +1,5 @@
-#ifndef AUXLIARES_H
-#define AUXLIARES_H
+#ifndef CUENTAS_AUXLIARES_H
+#define CUENTAS_AUXLIARES_H
 
 // Rutinas de vectores de tres Reales, con enlace de C para que las llamen
 // igual programas en C y en C++. Ninguna guarda estado ni reserva memoria.
