@@ -16,13 +16,19 @@ add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
 # redondea: de 64 bits a 24 eso da lo mismo que un solo redondeo, y lo que se
 # sale del rango da infinito.
 include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles("
 #if __FLT_EVAL_METHOD__ == 0
 #error
 #endif
 int main() {}" CUENTAS_REALES_ANCHOS)
+unset(CMAKE_REQUIRED_QUIET)
 if(CUENTAS_REALES_ANCHOS)
+  message(STATUS "Reales: la máquina calcula más ancho que un float (x87); "
+    "con -ffloat-store cada operación se redondea a precisión simple")
   add_compile_options(-ffloat-store)
+else()
+  message(STATUS "Reales: la máquina redondea cada operación a precisión simple")
 endif()
 
 # Los programas no examinan a propósito lo que devuelven sus lecturas, y
@@ -84,23 +90,66 @@ endif()
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
 
-# cuentas_fuentes(fichero...)
+# cuentas_fuentes_de_los_programas()
 #
-# Con CUENTAS_FUENTES, instala estos ficheros de la carpeta en curso en la
-# misma carpeta bajo CUENTAS_FUENTES.
-function(cuentas_fuentes)
+# Las fuentes que nombran los registros de depuración de los programas y de
+# los objetos, sacadas de sus propios destinos: las de cada unidad, sus
+# cabeceras, y las de lo que enlaza (el bucle de menú, comun), con sus
+# cabeceras. Las deja, relativas a la carpeta del proyecto, en
+# build/fuentes, y con CUENTAS_FUENTES las instala allí, cada una en su
+# carpeta. Si CUENTAS_FUENTES está bajo el prefijo (/usr/src/cuentas en
+# /usr), se instalan bajo el prefijo de la instalación: otro --prefix o
+# DESTDIR no escriben en la carpeta de un paquete ya instalado.
+function(cuentas_fuentes_de_los_programas)
+  get_property(programas GLOBAL PROPERTY CUENTAS_PROGRAMAS)
+  set(destinos)
+  foreach(programa IN LISTS programas)
+    get_target_property(unidades ${programa} CUENTAS_UNIDADES)
+    foreach(unidad IN LISTS unidades)
+      list(APPEND destinos ${programa}_${unidad})
+      get_target_property(enlaza ${programa}_${unidad} LINK_LIBRARIES)
+      list(APPEND destinos ${enlaza})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES destinos)
+
+  set(fuentes)
+  foreach(destino IN LISTS destinos)
+    get_target_property(carpeta ${destino} SOURCE_DIR)
+    get_target_property(suyas ${destino} SOURCES)
+    get_target_property(cabeceras ${destino} HEADER_SET)
+    foreach(fuente IN LISTS suyas cabeceras)
+      if(NOT fuente)
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${carpeta})
+      cmake_path(RELATIVE_PATH fuente BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+      list(APPEND fuentes ${fuente})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES fuentes)
+  list(SORT fuentes)
+  list(JOIN fuentes "\n" lista)
+  file(CONFIGURE OUTPUT fuentes CONTENT "${lista}\n")
+
   if(CUENTAS_FUENTES)
-    file(RELATIVE_PATH carpeta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    install(FILES ${ARGN} DESTINATION ${CUENTAS_FUENTES}/${carpeta})
+    cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX ${CUENTAS_FUENTES} NORMALIZE bajo_el_prefijo)
+    set(destino ${CUENTAS_FUENTES})
+    if(bajo_el_prefijo)
+      cmake_path(RELATIVE_PATH destino BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX})
+    endif()
+    foreach(fuente IN LISTS fuentes)
+      cmake_path(GET fuente PARENT_PATH carpeta)
+      install(FILES ${fuente} DESTINATION ${destino}/${carpeta})
+    endforeach()
   endif()
 endfunction()
 
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
 #
 # Compila cada unidad sola, con registros de depuración, en NOMBRE/unidad.o
-# y enlaza el programa con esos mismos objetos. Instala el programa, su
-# página de manual, NOMBRE.1, y sus fuentes (las unidades y las cabeceras de
-# su carpeta) con CUENTAS_FUENTES.
+# y enlaza el programa con esos mismos objetos; las cabeceras de su carpeta
+# son de sus unidades. Instala el programa y su página de manual, NOMBRE.1.
 #
 # Lo añade a la lista de los programas, la propiedad global
 # CUENTAS_PROGRAMAS, que recorren las pruebas, los fuzzers y las medidas.
@@ -113,10 +162,12 @@ function(cuentas_programa nombre)
     message(FATAL_ERROR "${nombre}: falta su ejecución de ejemplo (ejemplo.salida)")
   endif()
   set_property(GLOBAL APPEND PROPERTY CUENTAS_PROGRAMAS ${nombre})
+  file(GLOB cabeceras RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
   set(objetos)
   foreach(unidad IN LISTS arg_UNIDADES)
     set(biblioteca ${nombre}_${unidad})
     add_library(${biblioteca} OBJECT ${unidad}.cpp)
+    target_sources(${biblioteca} PUBLIC FILE_SET HEADERS FILES ${cabeceras})
     target_compile_options(${biblioteca} PRIVATE ${CUENTAS_OPCIONES_DE_UNIDAD})
     target_include_directories(${biblioteca} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${biblioteca} PUBLIC ${arg_ENLAZA})
@@ -133,10 +184,6 @@ function(cuentas_programa nombre)
   target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA})
   install(TARGETS ${nombre} RUNTIME)
   install(FILES ${nombre}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-  list(TRANSFORM arg_UNIDADES APPEND .cpp OUTPUT_VARIABLE unidades)
-  file(GLOB cabeceras RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
-  cuentas_fuentes(${unidades} ${cabeceras})
 endfunction()
 
 # cuentas_cabeceras(cabecera...)

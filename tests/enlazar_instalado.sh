@@ -23,6 +23,13 @@ grep -q '^prefix=/usr/local$' "$(find "$raiz/destdir" -name cuentas-minmax.pc)" 
     fallo "el prefijo de pkg-config no es el de la instalación"
 
 cmake --install "$construccion" --prefix "$raiz/prefijo" >/dev/null
+# Nada se instala fuera del prefijo, ni las fuentes de CUENTAS_FUENTES.
+while read -r f; do
+	case $f in
+	"$raiz"/prefijo/*) ;;
+	*) fallo "se instaló fuera del prefijo: $f" ;;
+	esac
+done <"$construccion/install_manifest.txt"
 PKG_CONFIG_PATH=$(dirname "$(find "$raiz/prefijo" -name cuentas-auxliares.pc)")
 export PKG_CONFIG_PATH
 while read -r p; do

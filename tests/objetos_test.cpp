@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -134,6 +135,49 @@ std::set<std::string> simbolos_de_libc()
 	return s;
 }
 
+// Las fuentes del proyecto que nombran los registros de depuración del
+// fichero, como las lista gdb desde la raíz, donde no encuentra ninguna: la
+// carpeta de compilación que dicen (la de CUENTAS_FUENTES, o el .. de la
+// compilación) y la ruta desde la carpeta del proyecto, que es lo que se
+// devuelve. Las de la biblioteca de C y del compilador no son del proyecto.
+std::set<std::string> fuentes_nombradas(const std::string &fichero)
+{
+	std::string carpeta = std::string(CUENTAS_FUENTES).empty() ? ".." : CUENTAS_FUENTES;
+	ajustes desde_la_raiz;
+	desde_la_raiz.carpeta = "/";
+	std::set<std::string> nombradas;
+	for (std::string l : lineas(salida_de({GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off",
+	    "-ex", "info sources", fichero}, desde_la_raiz))) {
+		std::replace(l.begin(), l.end(), ',', ' ');
+		for (const std::string &f : campos(l))
+			if (f.starts_with(carpeta + "/"))
+				nombradas.insert(f.substr(f.find_first_not_of('/', carpeta.size())));
+	}
+	return nombradas;
+}
+
+// Las fuentes que se instalan con CUENTAS_FUENTES, las que lista la
+// configuración en build/fuentes.
+std::set<std::string> fuentes_instaladas()
+{
+	std::ifstream f(ruta("fuentes"));
+	std::set<std::string> s;
+	for (std::string l; std::getline(f, l);)
+		s.insert(l);
+	return s;
+}
+
+// Cada fuente que nombran los registros de depuración del fichero se instala
+// con las demás, y la suya propia está entre ellas.
+void se_instala_cada_fuente_nombrada(const std::string &fichero, const std::string &suya)
+{
+	std::set<std::string> nombradas = fuentes_nombradas(fichero);
+	EXPECT_TRUE(nombradas.contains(suya)) << fichero << " no nombra " << suya;
+	std::set<std::string> instaladas = fuentes_instaladas();
+	for (const std::string &f : nombradas)
+		EXPECT_TRUE(instaladas.contains(f)) << fichero << " nombra " << f << ", que no se instala";
+}
+
 struct objeto {
 	const char *nombre;
 	const char *ruta;
@@ -152,6 +196,11 @@ TEST_P(objetos, es_reubicable)
 {
 	EXPECT_EQ(valores({"-h"}, ruta(GetParam().ruta), "Type:"),
 	    std::vector<std::string>{"REL (Relocatable file)"});
+}
+
+TEST_P(objetos, cada_fuente_que_nombra_se_instala)
+{
+	se_instala_cada_fuente_nombrada(ruta(GetParam().ruta), GetParam().fuente);
 }
 
 TEST_P(objetos, define_sus_rutinas_sin_decorar)
@@ -218,8 +267,17 @@ class programas : public testing::TestWithParam<std::string> {};
 TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 {
 	std::string ld = "[" + nombre_de_fichero(cargador()) + "]";
-	for (const std::string &v : valores({"-d"}, ruta(GetParam()), "(NEEDED)"))
+	std::vector<std::string> necesita = valores({"-d"}, ruta(GetParam()), "(NEEDED)");
+	EXPECT_NE(std::count(necesita.begin(), necesita.end(), "Shared library: [libc.so.6]"), 0)
+	    << "sin la biblioteca de C en NEEDED";
+	for (const std::string &v : necesita)
 		EXPECT_TRUE(v == "Shared library: [libc.so.6]" || v == "Shared library: " + ld) << v;
+}
+
+TEST_P(programas, cada_fuente_que_nombra_se_instala)
+{
+	const std::string &p = GetParam();
+	se_instala_cada_fuente_nombrada(ruta(p), p.substr(0, p.find('/')) + "/main.cpp");
 }
 
 // Endurecido como los paquetes de Debian, salvo _FORTIFY_SOURCE, que sin

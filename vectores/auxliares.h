@@ -10,6 +10,7 @@ extern "C" {
 
 void leer_vector(float *x);
 void escribir_vector(const float *x);
+// No hacen nada: ni leen ni escriben, y m queda como estaba.
 void leer_matriz(float m[][3]);
 void escribir_matriz(float m[][3]);
 float prod_escalar(const float *u, const float *v);
