@@ -1,11 +1,35 @@
-# Opciones comunes a todos los programas y la forma de declararlos.
+# Las opciones de compilación, como destinos que enlaza cada cosa según lo
+# que es, y la forma de declarar los programas.
+#
+#   cuentas_codigo      todo lo que se compila aquí: avisos, Reales,
+#                       protector de pila, PIE y rutas reproducibles;
+#   cuentas_unidad      las unidades de los programas y el bucle de menú: sin
+#                       optimizar, con registros y sin _FORTIFY_SOURCE;
+#   cuentas_ejecutable  lo que lleva cada ejecutable al enlazarse;
+#   cuentas_optimizado  lo demás (las pruebas, los fuzzers): optimizado, con
+#                       _FORTIFY_SOURCE salvo en Debug, y ejecutable.
+#
+# Las opciones de quien construye (CFLAGS, CXXFLAGS, CPPFLAGS y LDFLAGS, las
+# de dpkg-buildflags en un paquete de Debian, con su -O2 y su
+# -D_FORTIFY_SOURCE=2) llegan a CMAKE_<LENGUAJE>_FLAGS, que van antes que las
+# de estos destinos en cada orden: el -O0 y el -U_FORTIFY_SOURCE de una unidad
+# mandan sobre ellas.
+
+add_library(cuentas_codigo INTERFACE)
+add_library(cuentas_unidad INTERFACE)
+add_library(cuentas_ejecutable INTERFACE)
+add_library(cuentas_optimizado INTERFACE)
+target_link_libraries(cuentas_unidad INTERFACE cuentas_codigo)
+target_link_libraries(cuentas_optimizado INTERFACE cuentas_codigo cuentas_ejecutable)
+
+target_compile_options(cuentas_codigo INTERFACE -Wall -Wextra -Wpedantic)
 
 # Cada operación de Real se redondea a precisión simple por separado: sin
 # contracciones a FMA, y sin resultados intermedios más anchos.
 # -fno-math-errno deja la raíz cuadrada en una sola instrucción, sin la
 # llamada a la biblioteca matemática que pondría errno (nadie lo lee), y no
 # cambia ningún resultado.
-add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
+target_compile_options(cuentas_codigo INTERFACE -ffp-contract=off -fno-math-errno)
 
 # Donde la máquina calcula los Reales más anchos (FLT_EVAL_METHOD distinto de
 # 0: la x87 de i386, porque Debian no da SSE2 por sentado), el C++ de GCC 12,
@@ -26,34 +50,32 @@ unset(CMAKE_REQUIRED_QUIET)
 if(CUENTAS_REALES_ANCHOS)
   message(STATUS "Reales: la máquina calcula más ancho que un float (x87); "
     "con -ffloat-store cada operación se redondea a precisión simple")
-  add_compile_options(-ffloat-store)
+  target_compile_options(cuentas_codigo INTERFACE -ffloat-store)
 else()
   message(STATUS "Reales: la máquina redondea cada operación a precisión simple")
 endif()
 
-# Los programas no examinan a propósito lo que devuelven sus lecturas, y
-# con _FORTIFY_SOURCE scanf avisa de ello.
-add_compile_options(-Wno-unused-result)
-
 # Endurecimiento como el de los paquetes de Debian: ejecutables
 # independientes de la posición, RELRO completo con enlace inmediato,
-# protector de pila, pila no ejecutable y, salvo en Debug, comprobaciones de
-# _FORTIFY_SOURCE en lo que se compila optimizado (las pruebas; los
-# programas, no: véase más abajo). Los sanitizadores hacen sus propias
-# comprobaciones y no conviven con _FORTIFY_SOURCE.
+# protector de pila y pila no ejecutable, y las comprobaciones de formato.
+# Lo que la biblioteca de C comprueba con _FORTIFY_SOURCE solo lo lleva lo
+# optimizado (véase más abajo).
 #
 # -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
 # ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
-add_compile_options(-fPIE -fstack-protector-strong -Wformat -Werror=format-security)
-option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 lo optimizado, salvo en Debug" ON)
-set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
-add_compile_options("$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-add_link_options(-pie LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
+# Cada ejecutable se enlaza con -fPIE -pie, de la propiedad
+# POSITION_INDEPENDENT_CODE.
+include(CheckPIESupported)
+check_pie_supported()
+target_compile_options(cuentas_codigo INTERFACE -fPIE -fstack-protector-strong
+  -Wformat -Werror=format-security)
+set_target_properties(cuentas_ejecutable PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
+target_link_options(cuentas_ejecutable INTERFACE LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
 
 # Lo poco que los programas toman de libgcc (la división de 64 bits en las
 # máquinas de 32) va dentro de cada uno, como en un programa de C: no cargan
 # más biblioteca compartida que la de C.
-add_link_options(-static-libgcc)
+target_link_options(cuentas_ejecutable INTERFACE -static-libgcc)
 
 # Las unidades de los programas (y el bucle de menú) se compilan sin
 # optimizar y con registros de depuración en todas las compilaciones, también
@@ -62,12 +84,18 @@ add_link_options(-static-libgcc)
 # para eso. Lo que cuesta es poco, porque lo que paga cada ejecución es el
 # arranque del proceso y la E/S de la biblioteca de C (bench/run lo mide).
 #
-# Por eso los programas no llevan _FORTIFY_SOURCE: sin optimizar el
+# Por eso las unidades no llevan _FORTIFY_SOURCE: sin optimizar el
 # compilador no conoce el tamaño de ningún búfer y no habría nada que
-# comprobar, y la biblioteca de C lo avisa. Se quita aunque venga de fuera
-# (las opciones de dpkg-buildflags). El protector de pila, RELRO completo,
-# la independencia de la posición y la pila no ejecutable sí se aplican.
-set(CUENTAS_OPCIONES_DE_UNIDAD -O0 -g -U_FORTIFY_SOURCE)
+# comprobar, y la biblioteca de C lo avisa. -U_FORTIFY_SOURCE lo quita
+# aunque venga de quien construye (el -D_FORTIFY_SOURCE=2 de
+# dpkg-buildflags), porque va detrás.
+target_compile_options(cuentas_unidad INTERFACE -O0 -g -U_FORTIFY_SOURCE)
+
+# Lo optimizado lleva las comprobaciones de _FORTIFY_SOURCE=2, salvo en Debug
+# o si se apagan (los sanitizadores hacen las suyas y no conviven con ellas).
+option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 lo optimizado, salvo en Debug" ON)
+set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
+target_compile_options(cuentas_optimizado INTERFACE "$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
 # Compilaciones reproducibles: los registros de depuración no llevan la
 # carpeta en que se compiló. Nombran cada fuente desde la carpeta del
@@ -87,7 +115,7 @@ if(CUENTAS_FUENTES)
 else()
   file(RELATIVE_PATH carpeta_de_compilacion ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 endif()
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
 
 # cuentas_fuentes_de_los_programas()
@@ -168,7 +196,7 @@ function(cuentas_programa nombre)
     set(biblioteca ${nombre}_${unidad})
     add_library(${biblioteca} OBJECT ${unidad}.cpp)
     target_sources(${biblioteca} PUBLIC FILE_SET HEADERS FILES ${cabeceras})
-    target_compile_options(${biblioteca} PRIVATE ${CUENTAS_OPCIONES_DE_UNIDAD})
+    target_link_libraries(${biblioteca} PRIVATE cuentas_unidad)
     target_include_directories(${biblioteca} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${biblioteca} PUBLIC ${arg_ENLAZA})
     set(objeto ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o)
@@ -181,7 +209,7 @@ function(cuentas_programa nombre)
   add_executable(${nombre} ${objetos})
   set_target_properties(${nombre} PROPERTIES LINKER_LANGUAGE CXX
     CUENTAS_UNIDADES "${arg_UNIDADES}")
-  target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA})
+  target_link_libraries(${nombre} PRIVATE ${arg_ENLAZA} cuentas_ejecutable)
   install(TARGETS ${nombre} RUNTIME)
   install(FILES ${nombre}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

@@ -260,6 +260,39 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	    {}}),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
+// Lo que define el preprocesador con las opciones de la orden real que
+// compila el objeto de una unidad, la que da ninja (lo que sigue a -MD es su
+// dependencia, su salida y su fuente).
+std::string macros_de_la_orden(const std::string &objeto)
+{
+	std::string relativo = objeto.substr(std::string(DIR_CONSTRUCCION).size() + 1);
+	std::vector<std::string> ordenes = lineas(salida_de({NINJA, "-C", DIR_CONSTRUCCION, "-t",
+	    "commands", relativo}));
+	if (ordenes.empty() || ordenes.back().find(" -MD ") == std::string::npos)
+		return "";
+	std::string orden = ordenes.back().substr(0, ordenes.back().find(" -MD "));
+	ajustes en_la_compilacion;
+	en_la_compilacion.carpeta = DIR_CONSTRUCCION;
+	return salida_de({"sh", "-c", orden + " -E -dM -x c++ /dev/null"}, en_la_compilacion);
+}
+
+// Las unidades de los programas y el bucle de menú se compilan sin
+// _FORTIFY_SOURCE, aunque lo pongan las opciones de quien construye
+// (CPPFLAGS en un paquete de Debian): su orden lo quita detrás.
+TEST(unidades, sin_fortify_source_en_su_orden)
+{
+	if (std::string(GENERADOR) != "Ninja")
+		GTEST_SKIP() << "la orden se lee de ninja";
+	std::istringstream objetos(OBJETOS_DE_UNIDADES);
+	int vistas = 0;
+	for (std::string objeto; objetos >> objeto; vistas++) {
+		std::string macros = macros_de_la_orden(objeto);
+		EXPECT_NE(macros.find("#define __cplusplus"), std::string::npos) << objeto << " sin su orden";
+		EXPECT_EQ(macros.find("#define _FORTIFY_SOURCE"), std::string::npos) << objeto;
+	}
+	EXPECT_GT(vistas, 0);
+}
+
 class programas : public testing::TestWithParam<std::string> {};
 
 // Un programa no carga más biblioteca compartida que la de C (y su cargador,
