@@ -6,11 +6,6 @@
 #include <regex>
 #include <sstream>
 
-std::string programa()
-{
-	return PROGRAMA;
-}
-
 namespace {
 
 std::string nombre_del_programa()
@@ -28,17 +23,17 @@ std::string contenido(const std::string &fichero)
 
 std::string entrada_del_ejemplo()
 {
-	return contenido(EJEMPLO ".entrada");
+	return contenido(ejemplo_del_programa() + ".entrada");
 }
 
 std::vector<std::string> argumentos_del_ejemplo()
 {
-	return lineas(contenido(EJEMPLO ".argumentos"));
+	return lineas(contenido(ejemplo_del_programa() + ".argumentos"));
 }
 
 std::string salida_del_ejemplo()
 {
-	return contenido(EJEMPLO ".salida");
+	return contenido(ejemplo_del_programa() + ".salida");
 }
 
 std::string salida_perdida()
@@ -85,8 +80,6 @@ TEST_P(extremo_a_extremo, salida_y_estado)
 
 // La ejecución de ejemplo, la de la página de manual y la del paquete
 // instalado, da la salida de su fichero.
-class ejemplo : public testing::TestWithParam<int> {};
-
 TEST_P(ejemplo, da_la_salida_de_su_fichero)
 {
 	std::string salida = salida_del_ejemplo();
@@ -187,7 +180,7 @@ std::string en_ascii(std::string texto)
 // aviso, el eco de lo tecleado.
 TEST_P(ejemplo, es_el_de_su_pagina)
 {
-	std::string pagina = std::string(EJEMPLO).substr(0, std::string(EJEMPLO).rfind('/') + 1) +
+	std::string pagina = ejemplo_del_programa().substr(0, ejemplo_del_programa().rfind('/') + 1) +
 	    nombre_del_programa() + ".1";
 	std::string orden = nombre_del_programa();
 	for (const std::string &a : argumentos_del_ejemplo())
@@ -207,10 +200,6 @@ TEST_P(ejemplo, es_el_de_su_pagina)
 	}
 }
 
-// Con el nombre del programa delante, como sus demás pruebas (el nombre se
-// expande antes de llegar a la macro de gtest, que lo pega tal cual).
-#define INSTANCIAR_PARA(nombre) INSTANTIATE_TEST_SUITE_P(nombre, ejemplo, testing::Values(0))
-INSTANCIAR_PARA(NOMBRE);
 
 // Cortada la entrada en cualquier byte, el programa termina enseguida y como
 // siempre: ningún diálogo espera ni da vueltas tras el fin de la entrada.

@@ -28,8 +28,12 @@ struct caso {
 std::string salida_perdida();
 std::string entrada_fallida();
 
-// La ruta del programa bajo prueba de este ejecutable de pruebas.
+// La ruta del programa bajo prueba de este ejecutable de pruebas, y la de su
+// ejecución de ejemplo sin la extensión (.../minmax/ejemplo): las da el
+// fichero que genera la configuración para cada programa, con la
+// instancia de las pruebas de su ejemplo.
 std::string programa();
+std::string ejemplo_del_programa();
 
 // La ejecución de ejemplo del programa, de los ficheros ejemplo.* de su
 // carpeta: la entrada estándar, los argumentos (uno por línea) y la salida.
@@ -56,6 +60,9 @@ std::string nan_sin_signo(std::string salida);
 inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
 
 class extremo_a_extremo : public testing::TestWithParam<caso> {};
+
+// Las pruebas de la ejecución de ejemplo del programa, con su página.
+class ejemplo : public testing::TestWithParam<int> {};
 
 // Los casos con la salida a /dev/full: los de una tabla que no la pierden ya.
 class con_la_salida_llena : public testing::TestWithParam<caso> {};
