@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "procesos.h"
 
@@ -37,7 +40,7 @@ std::string gdb(const std::vector<std::string> &argumentos, const std::string &d
 {
 	std::vector<std::string> orden = {GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off"};
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
-	ajustes como;
+	ajustes como{.plazo_ms = plazo_de_las_herramientas_ms};
 	como.carpeta = desde.c_str();
 	como.errores_con_la_salida = true;
 	return salida_de(orden, como);
@@ -118,14 +121,9 @@ struct sesion {
 
 void PrintTo(const sesion &s, std::ostream *os) { *os << s.programa; }
 
-// Lo que escribe gdb al recorrer la sesión; una sola vez por programa.
-const std::string &recorrido(const sesion &s)
+// Lo que escribe gdb al recorrer la sesión.
+std::string recorrer(const sesion &s)
 {
-	static std::map<std::string, std::string> hechos;
-	auto [hecho, nuevo] = hechos.try_emplace(s.programa);
-	if (!nuevo)
-		return hecho->second;
-
 	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
 	std::string entrada = ejemplo + ".entrada";
 	if (!std::filesystem::exists(entrada))
@@ -137,8 +135,53 @@ const std::string &recorrido(const sesion &s)
 	std::ifstream argumentos(ejemplo + ".argumentos");
 	for (std::string a; std::getline(argumentos, a);)
 		orden += " " + a;
-	hecho->second = gdb({"-x", DEPURAR_PY, "-ex", orden,
-	    construccion() + "/" + s.programa + "/" + s.programa});
+	return gdb({"-x", DEPURAR_PY, "-ex", orden, construccion() + "/" + s.programa + "/" + s.programa});
+}
+
+// La marca de lo que da la sesión: el programa construido, el guion de gdb y
+// la ejecución de ejemplo, con su fecha.
+std::string marca(const sesion &s)
+{
+	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
+	std::ostringstream m;
+	for (const std::string &f : {construccion() + "/" + s.programa + "/" + s.programa,
+	    std::string(DEPURAR_PY), ejemplo + ".entrada", ejemplo + ".argumentos"}) {
+		std::error_code e;
+		m << f << ' ' << std::filesystem::last_write_time(f, e).time_since_epoch().count() << '\n';
+	}
+	return m.str();
+}
+
+// La sesión una sola vez por programa, aunque ctest pase cada prueba en su
+// proceso, y a la vez: el primero que toma el cerrojo la recorre y la deja
+// en la carpeta de compilación de las pruebas con su marca; los demás la
+// leen de allí mientras la marca sea la misma.
+const std::string &recorrido(const sesion &s)
+{
+	static std::map<std::string, std::string> hechos;
+	auto [hecho, nuevo] = hechos.try_emplace(s.programa);
+	if (!nuevo)
+		return hecho->second;
+
+	const std::filesystem::path carpeta = std::string(DIR_CONSTRUCCION) + "/tests/recorridos";
+	std::filesystem::create_directories(carpeta);
+	const std::filesystem::path guardado = carpeta / (std::string(s.programa) + ".txt");
+	int cerrojo = open((carpeta / (std::string(s.programa) + ".cerrojo")).c_str(),
+	    O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+	if (cerrojo >= 0)
+		flock(cerrojo, LOCK_EX);
+	const std::string esta = marca(s);
+	std::ifstream anterior(guardado, std::ios::binary);
+	std::string contenido((std::istreambuf_iterator<char>(anterior)), {});
+	if (contenido.starts_with(esta)) {
+		hecho->second = contenido.substr(esta.size());
+	} else {
+		hecho->second = recorrer(s);
+		std::ofstream(guardado.string() + ".nuevo", std::ios::binary) << esta << hecho->second;
+		std::filesystem::rename(guardado.string() + ".nuevo", guardado);
+	}
+	if (cerrojo >= 0)
+		close(cerrojo);
 	return hecho->second;
 }
 
@@ -252,11 +295,11 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 			EXPECT_NE(gdb(listar, desde).find(linea), std::string::npos) << desde;
 		// Desde cualquier otra carpeta, con la orden del README, y aunque sea
 		// la de otra copia del proyecto: las del proyecto van primero.
-		char otra[] = "/tmp/otra_copia.XXXXXX";
-		ASSERT_NE(mkdtemp(otra), nullptr);
-		std::filesystem::create_directory(std::string(otra) + "/minmax");
-		std::ofstream(std::string(otra) + "/minmax/main.cpp") << "// otra copia\n";
-		for (const std::string &desde : {std::string("/"), std::string(otra)})
+		std::string otra = carpeta_temporal("otra_copia");
+		ASSERT_NE(otra, "");
+		std::filesystem::create_directory(otra + "/minmax");
+		std::ofstream(otra + "/minmax/main.cpp") << "// otra copia\n";
+		for (const std::string &desde : {std::string("/"), otra})
 			EXPECT_NE(gdb(con("directory " + entre_comillas(DIR_FUENTES)), desde).find(linea),
 			    std::string::npos) << desde;
 		std::filesystem::remove_all(otra);

@@ -188,7 +188,7 @@ TEST_P(ejemplo, es_el_de_su_pagina)
 	for (bool ascii : {true, false}) {
 		SCOPED_TRACE(ascii ? "LC_ALL=C" : "LC_ALL=C.UTF-8");
 		ejecucion r = ejecutar({"env", ascii ? "LC_ALL=C" : "LC_ALL=C.UTF-8", "MANWIDTH=80", "man",
-		    "--warnings", "-l", pagina}, "");
+		    "--warnings", "-l", pagina}, "", {.plazo_ms = plazo_de_las_herramientas_ms});
 		ASSERT_EQ(r.estado, 0);
 		EXPECT_EQ(r.errores, "");
 		ejemplo_de_la_pagina e = ejemplo_de(r.salida);
@@ -214,6 +214,16 @@ TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
 		EXPECT_EQ(r.estado, c.estado) << "con los " << n << " primeros bytes";
 		EXPECT_EQ(r.errores, c.errores) << "con los " << n << " primeros bytes";
 	}
+}
+
+std::vector<caso> con_las_entradas_sin_datos(const std::string &sin_entrada, std::vector<caso> casos)
+{
+	casos.push_back({"entrada_es_un_directorio", {}, "", sin_entrada, 1, entrada_fallida(),
+	    {.entrada_de = "/"}});
+	casos.push_back({"entrada_vacia_sin_bloqueo", {}, "", sin_entrada, 1, entrada_fallida(),
+	    {.entrada_no_bloqueante = true}});
+	casos.push_back({"entrada_de_dev_null", {}, "", sin_entrada, 0, "", {.entrada_de = "/dev/null"}});
+	return casos;
 }
 
 std::vector<caso> con_su_salida(std::span<const caso> casos)

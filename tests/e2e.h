@@ -68,6 +68,12 @@ class ejemplo : public testing::TestWithParam<int> {};
 class con_la_salida_llena : public testing::TestWithParam<caso> {};
 std::vector<caso> con_su_salida(std::span<const caso> casos);
 
+// La tabla con tres filas más, cuya entrada no tiene datos: un directorio o
+// una tubería vacía sin bloqueo, que no se pueden leer (el programa escribe
+// sin_entrada, lo que escribe con la entrada vacía, y termina con 1 tras
+// decirlo), y /dev/null, que es el fin de la entrada.
+std::vector<caso> con_las_entradas_sin_datos(const std::string &sin_entrada, std::vector<caso> casos);
+
 // Nombre legible para gtest de cualquier caso de una tabla que lo tenga.
 template <class T>
 std::string nombre_del_caso(const testing::TestParamInfo<T> &info)

@@ -75,7 +75,8 @@ const std::string matriz_cero =
     "|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n";
 const std::string vector_cero = "|   0.00 |\n|   0.00 |\n|   0.00 |\n";
 
-const caso casos[] = {
+const std::vector<caso> casos = con_las_entradas_sin_datos(
+    ejecucion_completa(matriz_cero, vector_cero, vector_cero), {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"una_fila_por_linea", {}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
 	caso{"argumentos_ignorados", {"x"}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
@@ -104,13 +105,7 @@ const caso casos[] = {
 	    ejecucion_completa("|   1.00   0.00   0.00 |\n|   0.00   1.00   0.00 |\n|   0.00   0.00   1.00 |\n",
 	        "|   7.00 |\n|   8.00 |\n|   9.00 |\n", "|   7.00 |\n|   8.00 |\n|   9.00 |\n")},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)},
-	caso{"entrada_es_un_directorio", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
-	    1, entrada_fallida(), {.entrada_de = "/"}},
-	caso{"entrada_vacia_sin_bloqueo", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
-	    1, entrada_fallida(), {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero),
-	    0, "", {.entrada_de = "/dev/null"}},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(matvec, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),

@@ -12,7 +12,7 @@ std::string media(const std::string &resultado)
 	return pedir + "La media de " + resultado + "\n";
 }
 
-const caso casos[] = {
+const std::vector<caso> casos = con_las_entradas_sin_datos(media("0, 0 y 0 es 0"), {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), media("1, 2 y 4 es 2")},
 	caso{"trunca_hacia_cero", {}, "-1 -1 -2\n", media("-1, -1 y -2 es -1")},
 	caso{"trunca_hacia_cero_menos_siete", {}, "-7 0 0\n", media("-7, 0 y 0 es -2")},
@@ -33,12 +33,7 @@ const caso casos[] = {
 	    media("-2147483648, -2147483648 y -2147483647 es -2147483647")},
 	caso{"fuera_del_rango_de_int", {}, "3000000000 -3000000000 99999999999999999999999\n",
 	    media("2147483647, -2147483648 y 2147483647 es 715827882")},
-	caso{"entrada_es_un_directorio", {}, "", media("0, 0 y 0 es 0"), 1, entrada_fallida(),
-	    {.entrada_de = "/"}},
-	caso{"entrada_vacia_sin_bloqueo", {}, "", media("0, 0 y 0 es 0"), 1, entrada_fallida(),
-	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", media("0, 0 y 0 es 0"), 0, "", {.entrada_de = "/dev/null"}},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(media3, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),

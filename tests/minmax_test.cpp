@@ -80,7 +80,7 @@ const std::string lista_ejemplo = "4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\n";
 const std::string leida = menu + pedir_lista();  // tras elegir A
 const std::string ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
 
-const caso casos[] = {
+const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", ejemplo},
 	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", ejemplo},
@@ -128,12 +128,7 @@ const caso casos[] = {
 	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},
 	caso{"salida_cerrada_con_entrada_sin_fin", {}, "c\n", "", 1, salida_perdida(),
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
-	// Una entrada que no se puede leer no es el fin de la entrada.
-	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
-	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
-	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(minmax, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),

@@ -143,7 +143,7 @@ std::set<std::string> simbolos_de_libc()
 std::set<std::string> fuentes_nombradas(const std::string &fichero)
 {
 	std::string carpeta = std::string(CUENTAS_FUENTES).empty() ? ".." : CUENTAS_FUENTES;
-	ajustes desde_la_raiz;
+	ajustes desde_la_raiz{.plazo_ms = plazo_de_las_herramientas_ms};
 	desde_la_raiz.carpeta = "/";
 	std::set<std::string> nombradas;
 	for (std::string l : lineas(salida_de({GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off",
@@ -271,7 +271,7 @@ std::string macros_de_la_orden(const std::string &objeto)
 	if (ordenes.empty() || ordenes.back().find(" -MD ") == std::string::npos)
 		return "";
 	std::string orden = ordenes.back().substr(0, ordenes.back().find(" -MD "));
-	ajustes en_la_compilacion;
+	ajustes en_la_compilacion{.plazo_ms = plazo_de_las_herramientas_ms};
 	en_la_compilacion.carpeta = DIR_CONSTRUCCION;
 	return salida_de({"sh", "-c", orden + " -E -dM -x c++ /dev/null"}, en_la_compilacion);
 }

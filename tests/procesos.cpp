@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <fcntl.h>
@@ -218,9 +219,7 @@ std::vector<std::string> emulada(const std::vector<std::string> &orden)
 
 std::string salida_de(const std::vector<std::string> &orden, const ajustes &como)
 {
-	ajustes con_plazo = como;
-	con_plazo.plazo_ms = 100000;
-	ejecucion r = ejecutar(orden, "", con_plazo);
+	ejecucion r = ejecutar(orden, "", como);
 	std::string texto;
 	for (const std::string &a : orden)
 		texto += " " + a;
@@ -236,4 +235,10 @@ std::vector<std::string> lineas(const std::string &texto)
 	for (std::string l; std::getline(s, l);)
 		v.push_back(l);
 	return v;
+}
+
+std::string carpeta_temporal(const std::string &nombre)
+{
+	std::string plantilla = (std::filesystem::temp_directory_path() / (nombre + ".XXXXXX")).string();
+	return mkdtemp(plantilla.data()) ? plantilla : "";
 }

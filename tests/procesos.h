@@ -53,10 +53,20 @@ long long ahora_ms();
 // compilación cruzada, bajo su emulador.
 std::vector<std::string> emulada(const std::vector<std::string> &orden);
 
+// El plazo de una herramienta (gdb, nm, readelf, man...), que puede tardar
+// más que un programa con la máquina cargada.
+inline constexpr int plazo_de_las_herramientas_ms = 100000;
+
 // Lo que escribe la orden en su salida estándar (y en la de errores, con
-// errores_con_la_salida); falla la prueba si no termina con 0.
-std::string salida_de(const std::vector<std::string> &orden, const ajustes &como = {});
+// errores_con_la_salida); falla la prueba si no termina con 0 en el plazo
+// de los ajustes.
+std::string salida_de(const std::vector<std::string> &orden,
+    const ajustes &como = {.plazo_ms = plazo_de_las_herramientas_ms});
 
 std::vector<std::string> lineas(const std::string &texto);
+
+// Una carpeta nueva y vacía en la carpeta temporal (la de TMPDIR, o /tmp),
+// con el nombre dado y un final al azar; "" si no se pudo crear.
+std::string carpeta_temporal(const std::string &nombre);
 
 #endif

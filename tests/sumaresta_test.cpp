@@ -99,7 +99,7 @@ const std::string ejemplo = leidas + menu + calculados +
     ver_resta(a_ejemplo, b_ejemplo, "|   0.50  4.00 |\n|  -7.00  2.75 |\n") +
     menu + saliendo;
 
-const caso casos[] = {
+const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"mayusculas_y_argumentos", {"1", "2"}, "A\n1 2\n3 4\n0.5 -2\n10 1.25\nB\nC\nQ\n",
 	    leidas + menu + calculados +
@@ -145,11 +145,7 @@ const caso casos[] = {
 	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},
 	caso{"salida_cerrada_con_entrada_sin_fin", {}, "d\n", "", 1, salida_perdida(),
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
-	caso{"entrada_es_un_directorio", {}, "", menu + saliendo, 1, entrada_fallida(), {.entrada_de = "/"}},
-	caso{"entrada_vacia_sin_bloqueo", {}, "", menu + saliendo, 1, entrada_fallida(),
-	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "", menu + saliendo, 0, "", {.entrada_de = "/dev/null"}},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(sumaresta, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),

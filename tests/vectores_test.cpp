@@ -94,7 +94,8 @@ const std::string ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.
     " -3.00   6.00  -3.00 ", "  0.97", "  0.22");
 const std::string ceros = "  0.00   0.00   0.00 ";
 
-const caso casos[] = {
+const std::vector<caso> casos = con_las_entradas_sin_datos(
+    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), {
 	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
 	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
 	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
@@ -142,15 +143,7 @@ const caso casos[] = {
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "",
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")},
-	caso{"entrada_es_un_directorio", {}, "",
-	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 1, entrada_fallida(),
-	    {.entrada_de = "/"}},
-	caso{"entrada_vacia_sin_bloqueo", {}, "",
-	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 1, entrada_fallida(),
-	    {.entrada_no_bloqueante = true}},
-	caso{"entrada_de_dev_null", {}, "",
-	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), 0, "", {.entrada_de = "/dev/null"}},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(vectores, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),

@@ -54,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(volumen, con_la_salida_llena, testing::ValuesIn(con_su_
 // El texto de uso nombra siempre volumen, se llame como se llame el programa.
 TEST(volumen, uso_con_otro_nombre)
 {
-	char dir[] = "/tmp/volumen.XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
-	std::string enlace = std::string(dir) + "/otro_nombre";
+	std::string dir = carpeta_temporal("volumen");
+	ASSERT_NE(dir, "");
+	std::string enlace = dir + "/otro_nombre";
 	ASSERT_EQ(symlink(programa().c_str(), enlace.c_str()), 0);
 	ejecucion r = ejecutar(orden_del_programa({"1", "2"}, enlace), "");
 	unlink(enlace.c_str());
-	rmdir(dir);
+	rmdir(dir.c_str());
 	EXPECT_EQ(r.salida, uso);
 	EXPECT_EQ(r.estado, 1);
 }
