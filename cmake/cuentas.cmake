@@ -70,7 +70,7 @@ check_pie_supported()
 target_compile_options(cuentas_codigo INTERFACE -fPIE -fstack-protector-strong
   -Wformat -Werror=format-security)
 set_target_properties(cuentas_ejecutable PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
-target_link_options(cuentas_ejecutable INTERFACE LINKER:-z,relro,-z,now LINKER:-z,noexecstack)
+target_link_options(cuentas_ejecutable INTERFACE LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
 
 # Lo poco que los programas toman de libgcc (la división de 64 bits en las
 # máquinas de 32) va dentro de cada uno, como en un programa de C: no cargan
