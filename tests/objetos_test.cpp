@@ -137,21 +137,24 @@ std::set<std::string> simbolos_de_libc()
 
 // Las fuentes del proyecto que nombran los registros de depuración del
 // fichero, como las lista gdb desde la raíz, donde no encuentra ninguna: la
-// carpeta de compilación que dicen (la de CUENTAS_FUENTES, o el .. de la
-// compilación) y la ruta desde la carpeta del proyecto, que es lo que se
-// devuelve. Las de la biblioteca de C y del compilador no son del proyecto.
+// carpeta de compilación que dicen (la de CUENTAS_FUENTES, o el camino de
+// vuelta de la compilación al proyecto) y la ruta desde la carpeta del
+// proyecto, que es lo que se devuelve. Las de la biblioteca de C y del compilador no son del proyecto.
 std::set<std::string> fuentes_nombradas(const std::string &fichero)
 {
-	std::string carpeta = std::string(CUENTAS_FUENTES).empty() ? ".." : CUENTAS_FUENTES;
+	const std::string carpeta = CARPETA_DE_COMPILACION;
 	ajustes desde_la_raiz{.plazo_ms = plazo_de_las_herramientas_ms};
 	desde_la_raiz.carpeta = "/";
 	std::set<std::string> nombradas;
-	for (std::string l : lineas(salida_de({GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off",
-	    "-ex", "info sources", fichero}, desde_la_raiz))) {
-		std::replace(l.begin(), l.end(), ',', ' ');
-		for (const std::string &f : campos(l))
+	// gdb las separa con «, », y una ruta puede llevar blancos.
+	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
+	    "set debuginfod enabled off", "-ex", "info sources", fichero}, desde_la_raiz))) {
+		for (size_t i = 0, fin; i < l.size(); i = fin + 2) {
+			fin = std::min(l.find(", ", i), l.size());
+			std::string f = l.substr(i, fin - i);
 			if (f.starts_with(carpeta + "/"))
 				nombradas.insert(f.substr(f.find_first_not_of('/', carpeta.size())));
+		}
 	}
 	return nombradas;
 }
@@ -261,13 +264,13 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	[](const auto &info) { return std::string(info.param.nombre); });
 
 // Lo que define el preprocesador con las opciones de la orden real que
-// compila el objeto de una unidad, la que da ninja (lo que sigue a -MD es su
-// dependencia, su salida y su fuente).
+// compila el objeto de una unidad (su ruta desde la carpeta de compilación),
+// la que da ninja: lo que sigue a -MD es su dependencia, su salida y su
+// fuente.
 std::string macros_de_la_orden(const std::string &objeto)
 {
-	std::string relativo = objeto.substr(std::string(DIR_CONSTRUCCION).size() + 1);
 	std::vector<std::string> ordenes = lineas(salida_de({NINJA, "-C", DIR_CONSTRUCCION, "-t",
-	    "commands", relativo}));
+	    "commands", objeto}));
 	if (ordenes.empty() || ordenes.back().find(" -MD ") == std::string::npos)
 		return "";
 	std::string orden = ordenes.back().substr(0, ordenes.back().find(" -MD "));
