@@ -55,6 +55,29 @@ else()
   message(STATUS "Reales: la máquina redondea cada operación a precisión simple")
 endif()
 
+# La raíz cuadrada de modulo (vectores) es una instrucción donde la máquina
+# la tiene; donde no (armel, sin coma flotante en hardware), una llamada a
+# sqrt, de libm, la parte matemática de la biblioteca de C: quien enlaza
+# auxliares.o la necesita entonces, y el fichero de pkg-config la da.
+include(CheckCSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-O0 -fno-math-errno")
+set(CMAKE_REQUIRED_QUIET ON)
+check_c_source_compiles("
+int main(int argc, char **argv)
+{
+	(void)argv;
+	return (int)__builtin_sqrt((double)argc);
+}" CUENTAS_RAIZ_EN_UNA_INSTRUCCION)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
+if(CUENTAS_RAIZ_EN_UNA_INSTRUCCION)
+  set(CUENTAS_LIBM "")
+else()
+  message(STATUS "Raíz cuadrada: la máquina no la tiene en una instrucción; "
+    "auxliares.o llama a sqrt de libm")
+  set(CUENTAS_LIBM m)
+endif()
+
 # Endurecimiento como el de los paquetes de Debian: ejecutables
 # independientes de la posición, RELRO completo con enlace inmediato,
 # protector de pila y pila no ejecutable, y las comprobaciones de formato.
@@ -241,6 +264,10 @@ function(cuentas_objeto programa unidad)
   string(REGEX REPLACE "\\.in$" "" modulo ${arg_PKGCONFIG})
   set(plantilla ${CMAKE_CURRENT_BINARY_DIR}/${modulo}.in)
   set(PREFIJO @PREFIJO@)
+  set(LIBM "")
+  if(CUENTAS_LIBM)
+    set(LIBM " -l${CUENTAS_LIBM}")
+  endif()
   configure_file(${arg_PKGCONFIG} ${plantilla} @ONLY)
   install(CODE "
     set(PREFIJO \"\${CMAKE_INSTALL_PREFIX}\")

@@ -41,7 +41,8 @@ done <"$construccion/programas"
 for ruta in $(pkg-config --cflags --libs cuentas-minmax cuentas-auxliares) \
     "$(pkg-config --variable=objeto cuentas-minmax)"; do
 	case $ruta in
-	-I"$raiz"/prefijo/include | "$raiz"/prefijo/lib*/cuentas/*) ;;
+	# -lm, donde la raíz cuadrada de auxliares.o es una llamada a sqrt.
+	-I"$raiz"/prefijo/include | "$raiz"/prefijo/lib*/cuentas/* | -lm) ;;
 	*) fallo "pkg-config da «$ruta»" ;;
 	esac
 done

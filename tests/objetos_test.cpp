@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -115,8 +116,22 @@ std::string nombre_de_fichero(const std::string &ruta)
 	return ruta.substr(ruta.rfind('/') + 1);
 }
 
-// Lo que da la biblioteca de C, sin su parte matemática (la raíz cuadrada va
-// en línea): lo que exportan ella y su cargador, lo que pone su parte
+// El fichero del cargador, junto a la biblioteca de C (libc) o en la ruta que
+// dicen los programas desde la raíz de esa arquitectura (/lib64/ld.so.1 en
+// mips64el, con libc en lib/).
+std::string el_cargador(const std::string &libc)
+{
+	const std::string carpeta = libc.substr(0, libc.rfind('/'));
+	for (const std::string &f : {carpeta + "/" + nombre_de_fichero(cargador()),
+	    carpeta + "/.." + cargador(), cargador()})
+		if (std::filesystem::exists(f))
+			return f;
+	return "";
+}
+
+// Lo que da la biblioteca de C: lo que exportan ella y su cargador, su parte
+// matemática solo donde la raíz cuadrada no es una instrucción (LIBM, armel;
+// en las demás va en línea), lo que pone su parte
 // estática en cada programa (el aviso del protector de pila en i386) y lo que
 // ponen libgcc y libgcc_eh donde la máquina no lo hace en una instrucción (la
 // división de 64 bits en i386 y armhf) o en las tablas de desenrollado de
@@ -125,8 +140,11 @@ std::set<std::string> simbolos_de_libc()
 {
 	std::set<std::string> s;
 	std::string libc = LIBC;
-	std::string ld = libc.substr(0, libc.rfind('/') + 1) + nombre_de_fichero(cargador());
-	for (const std::string &compartida : {libc, ld})
+	std::string ld = el_cargador(libc);
+	std::vector<std::string> compartidas = {libc, ld};
+	if (!std::string(LIBM).empty())
+		compartidas.push_back(LIBM);
+	for (const std::string &compartida : compartidas)
 		for (const auto &[nombre, tipo] : simbolos({"-D", "--defined-only"}, compartida))
 			s.insert(nombre);
 	for (const char *estatica : {LIBC_NONSHARED, LIBGCC, LIBGCC_EH})
@@ -238,8 +256,9 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c_y_a_lo_suyo)
 	for (const std::string &b : GetParam().se_enlaza_con)
 		for (const auto &[nombre, tipo] : simbolos({"--defined-only", "--extern-only"}, ruta(b)))
 			conocidos.insert(nombre);
-	// Las que pone el enlazador: la tabla de direcciones, y su base en ppc64el.
-	conocidos.insert({"_GLOBAL_OFFSET_TABLE_", ".TOC."});
+	// Las que pone el enlazador: la tabla de direcciones, su base en ppc64el
+	// y el puntero global de mipsel y mips64el.
+	conocidos.insert({"_GLOBAL_OFFSET_TABLE_", ".TOC.", "_gp_disp"});
 	for (const auto &[nombre, tipo] : simbolos({"-u"}, ruta(GetParam().ruta)))
 		EXPECT_TRUE(conocidos.count(nombre)) << nombre;
 }
@@ -299,15 +318,19 @@ TEST(unidades, sin_fortify_source_en_su_orden)
 class programas : public testing::TestWithParam<std::string> {};
 
 // Un programa no carga más biblioteca compartida que la de C (y su cargador,
-// donde se toma de él el canario del protector de pila).
+// donde se toma de él el canario del protector de pila, y su parte
+// matemática donde la raíz cuadrada es una llamada).
 TEST_P(programas, solo_necesita_la_biblioteca_de_c)
 {
 	std::string ld = "[" + nombre_de_fichero(cargador()) + "]";
 	std::vector<std::string> necesita = valores({"-d"}, ruta(GetParam()), "(NEEDED)");
 	EXPECT_NE(std::count(necesita.begin(), necesita.end(), "Shared library: [libc.so.6]"), 0)
 	    << "sin la biblioteca de C en NEEDED";
+	// La parte matemática, donde la raíz cuadrada es una llamada a sqrt.
+	std::string libm = std::string(LIBM).empty() ? "" : "Shared library: [libm.so.6]";
 	for (const std::string &v : necesita)
-		EXPECT_TRUE(v == "Shared library: [libc.so.6]" || v == "Shared library: " + ld) << v;
+		EXPECT_TRUE(v == "Shared library: [libc.so.6]" || v == "Shared library: " + ld || v == libm)
+		    << v;
 }
 
 TEST_P(programas, cada_fuente_que_nombra_se_instala)
