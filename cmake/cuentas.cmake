@@ -120,6 +120,12 @@ option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 lo optimizado, salvo e
 set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
 target_compile_options(cuentas_optimizado INTERFACE "$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
+# Las pruebas y los fuzzers llevan en sus registros las líneas y nada más
+# (-g1), lo que basta para la pila de un fallo: los tipos de las plantillas
+# de GoogleTest, que nadie depura, doblaban lo que cuesta compilarlos. Va
+# detrás del -g de quien construye.
+target_compile_options(cuentas_optimizado INTERFACE -g1)
+
 # Compilaciones reproducibles: los registros de depuración no llevan la
 # carpeta en que se compiló. Nombran cada fuente desde la carpeta del
 # proyecto (minmax/main.cpp) y dan como carpeta de compilación la de

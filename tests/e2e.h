@@ -30,8 +30,7 @@ std::string entrada_fallida();
 
 // La ruta del programa bajo prueba de este ejecutable de pruebas, y la de su
 // ejecución de ejemplo sin la extensión (.../minmax/ejemplo): las da el
-// fichero que genera la configuración para cada programa, con la
-// instancia de las pruebas de su ejemplo.
+// fichero que genera la configuración para cada programa.
 std::string programa();
 std::string ejemplo_del_programa();
 
@@ -61,7 +60,8 @@ inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
 
 class extremo_a_extremo : public testing::TestWithParam<caso> {};
 
-// Las pruebas de la ejecución de ejemplo del programa, con su página.
+// Las pruebas de la ejecución de ejemplo del programa, con su página; las
+// instancia una vez el fichero de pruebas del programa.
 class ejemplo : public testing::TestWithParam<int> {};
 
 // Los casos con la salida a /dev/full: los de una tabla que no la pierden ya.

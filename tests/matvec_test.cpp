@@ -69,7 +69,7 @@ std::string ejecucion_completa(const std::string &matriz, const std::string &vec
 const std::string matriz_ejemplo =
     "|   2.00  -1.00   0.00 |\n|   0.50   3.00   1.00 |\n|  10.00   0.00  -2.25 |\n";
 const std::string vector_ejemplo = "|   1.00 |\n|   2.00 |\n|  -4.00 |\n";
-const std::string ejemplo = ejecucion_completa(matriz_ejemplo, vector_ejemplo,
+const std::string salida_de_ejemplo = ejecucion_completa(matriz_ejemplo, vector_ejemplo,
     "|   0.00 |\n|   2.50 |\n|  19.00 |\n");
 const std::string matriz_cero =
     "|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n|   0.00   0.00   0.00 |\n";
@@ -77,9 +77,9 @@ const std::string vector_cero = "|   0.00 |\n|   0.00 |\n|   0.00 |\n";
 
 const std::vector<caso> casos = con_las_entradas_sin_datos(
     ejecucion_completa(matriz_cero, vector_cero, vector_cero), {
-	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
-	caso{"una_fila_por_linea", {}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
-	caso{"argumentos_ignorados", {"x"}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), salida_de_ejemplo},
+	caso{"una_fila_por_linea", {}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", salida_de_ejemplo},
+	caso{"argumentos_ignorados", {"x"}, "2 -1 0\n0.5 3 1\n10 0 -2.25\n1 2 -4\n", salida_de_ejemplo},
 	caso{"coma_tras_una_componente", {}, "1 0 0 0 1 0 0 0 1\n7,8 9\n",
 	    ejecucion_completa("|   1.00   0.00   0.00 |\n|   0.00   1.00   0.00 |\n|   0.00   0.00   1.00 |\n",
 	        "|   7.00 |\n|   8.00 |\n|   9.00 |\n", "|   7.00 |\n|   8.00 |\n|   9.00 |\n")},
@@ -107,6 +107,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)},
 });
 
+INSTANTIATE_TEST_SUITE_P(matvec, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(matvec, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
@@ -125,7 +126,7 @@ std::vector<paso> teclear(const std::vector<std::string> &matriz, const std::vec
 
 INSTANTIATE_TEST_SUITE_P(matvec, en_terminal, testing::Values(
 	dialogo{"ejemplo", {},
-	    teclear({"2", "-1", "0", "0.5", "3", "1", "10", "0", "-2.25"}, {"1", "2", "-4"}), ejemplo},
+	    teclear({"2", "-1", "0", "0.5", "3", "1", "10", "0", "-2.25"}, {"1", "2", "-4"}), salida_de_ejemplo},
 	dialogo{"ctrl_d_al_primer_aviso", {}, {{"A[0][0] = ? ", ctrl_d}},
 	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
 	nombre_del_caso<dialogo>);

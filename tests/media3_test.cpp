@@ -35,6 +35,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(media("0, 0 y 0 es 0"
 	    media("2147483647, -2147483648 y 2147483647 es 715827882")},
 });
 
+INSTANTIATE_TEST_SUITE_P(media3, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(media3, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);

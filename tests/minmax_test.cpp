@@ -78,17 +78,17 @@ std::string resultados(int minimo, int maximo, int media)
 
 const std::string lista_ejemplo = "4\n-2\n7\n0\n7\n3\n-5\n1\n9\n6\n";
 const std::string leida = menu + pedir_lista();  // tras elegir A
-const std::string ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
+const std::string salida_de_ejemplo = leida + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo;
 
 const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
-	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
-	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", ejemplo},
-	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", ejemplo},
-	caso{"lista_en_una_linea", {}, "a\n4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), salida_de_ejemplo},
+	caso{"mayusculas", {}, "A\n" + lista_ejemplo + "B\nC\nQ\n", salida_de_ejemplo},
+	caso{"solo_cuenta_el_primer_caracter", {}, "abc\n" + lista_ejemplo + "bien\ncosa\nquit\n", salida_de_ejemplo},
+	caso{"lista_en_una_linea", {}, "a\n4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", salida_de_ejemplo},
 	// El máximo y la media también se escriben con su signo.
 	caso{"todos_negativos", {}, "a\n-1 -2 -3 -4 -5 -6 -7 -8 -9 -10\nb\nc\nq\n",
 	    leida + menu + calculados + menu + resultados(-10, -1, -5) + menu + saliendo},
-	caso{"argumentos_ignorados", {"-h", "x"}, "a\n" + lista_ejemplo + "b\nc\nq\n", ejemplo},
+	caso{"argumentos_ignorados", {"-h", "x"}, "a\n" + lista_ejemplo + "b\nc\nq\n", salida_de_ejemplo},
 	caso{"elecciones_incorrectas", {}, " a\n\nd\nz\nZ\n5\n-\nñ\ná\n\xff\n\x00q\nq\n"s,
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta +
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta +
@@ -102,7 +102,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    leida + menu + resultados(0, 0, 0) + menu + calculados + menu + incorrecta +
 	    menu + resultados(-5, 9, 3) + menu + saliendo},
 	// La acción A lee primero lo que la línea del menú no cupo en la lectura.
-	caso{"linea_larga_antes_de_la_lista", {}, "a" + std::string(62, ' ') + "4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", ejemplo},
+	caso{"linea_larga_antes_de_la_lista", {}, "a" + std::string(62, ' ') + "4 -2 7 0 7 3 -5 1 9 6\nb\nc\nq\n", salida_de_ejemplo},
 	// La b detiene la lectura; los elementos siguientes quedan como estaban
 	// y el menú toma la b como elección.
 	caso{"no_numero_en_la_lista", {}, "a\n1\n2\nb\nc\nq\n",
@@ -130,6 +130,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
 });
 
+INSTANTIATE_TEST_SUITE_P(minmax, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(minmax, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
 	dialogo{"ejemplo", {},
 	    juntar({{{menu, "a\n"}}, teclear_la_lista({"4", "-2", "7", "0", "7", "3", "-5", "1", "9", "6"}),
 	        {{menu, "b\n"}, {menu, "c\n"}, {menu, "q\n"}}}),
-	    ejemplo},
+	    salida_de_ejemplo},
 	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo},
 	// Tras el fin de la entrada no se espera más: el resto de la lista y el
 	// menú lo encuentran también.

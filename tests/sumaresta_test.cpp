@@ -94,13 +94,13 @@ const std::string a_ejemplo = "|   1.00  2.00 |\n|   3.00  4.00 |\n";
 const std::string b_ejemplo = "|   0.50 -2.00 |\n|  10.00  1.25 |\n";
 const std::string ceros = "|   0.00  0.00 |\n|   0.00  0.00 |\n";
 const std::string entrada_ejemplo = "a\n1\n2\n3\n4\n0.5\n-2\n10\n1.25\n";
-const std::string ejemplo = leidas + menu + calculados +
+const std::string salida_de_ejemplo = leidas + menu + calculados +
     ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") +
     ver_resta(a_ejemplo, b_ejemplo, "|   0.50  4.00 |\n|  -7.00  2.75 |\n") +
     menu + saliendo;
 
 const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
-	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), salida_de_ejemplo},
 	caso{"mayusculas_y_argumentos", {"1", "2"}, "A\n1 2\n3 4\n0.5 -2\n10 1.25\nB\nC\nQ\n",
 	    leidas + menu + calculados +
 	    ver_suma(a_ejemplo, b_ejemplo, "|   1.50  0.00 |\n|  13.00  5.25 |\n") + menu + saliendo},
@@ -147,6 +147,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
 });
 
+INSTANTIATE_TEST_SUITE_P(sumaresta, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(sumaresta, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
@@ -164,7 +165,7 @@ std::vector<paso> teclear_las_matrices(const std::vector<std::string> &elementos
 }
 
 INSTANTIATE_TEST_SUITE_P(sumaresta, en_terminal, testing::Values(
-	dialogo{"ejemplo", {}, teclear_las_matrices({"1", "2", "3", "4", "0.5", "-2", "10", "1.25"}), ejemplo},
+	dialogo{"ejemplo", {}, teclear_las_matrices({"1", "2", "3", "4", "0.5", "-2", "10", "1.25"}), salida_de_ejemplo},
 	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}),
 	nombre_del_caso<dialogo>);
 }  // namespace

@@ -90,16 +90,16 @@ std::string informe(const std::string &a, const std::string &b, const std::strin
 	    "\n\nTerminación normal del programa.\n\n";
 }
 
-const std::string ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.00 ", " 32.00",
+const std::string salida_de_ejemplo = informe("  1.00   2.00   3.00 ", "  4.00   5.00   6.00 ", " 32.00",
     " -3.00   6.00  -3.00 ", "  0.97", "  0.22");
 const std::string ceros = "  0.00   0.00   0.00 ";
 
 const std::vector<caso> casos = con_las_entradas_sin_datos(
     informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan"), {
-	caso{"ejemplo", {}, entrada_del_ejemplo(), ejemplo},
-	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", ejemplo},
-	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", ejemplo},
-	caso{"argumentos_ignorados", {"a", "b", "c"}, entrada_del_ejemplo(), ejemplo},
+	caso{"ejemplo", {}, entrada_del_ejemplo(), salida_de_ejemplo},
+	caso{"un_numero_por_linea", {}, "1\n2\n3\n4\n5\n6\n", salida_de_ejemplo},
+	caso{"los_dos_en_una_linea", {}, "1 2 3 4 5 6\n", salida_de_ejemplo},
+	caso{"argumentos_ignorados", {"a", "b", "c"}, entrada_del_ejemplo(), salida_de_ejemplo},
 	caso{"paralelos", {}, "1 2 3\n2 4 6\n",
 	    informe("  1.00   2.00   3.00 ", "  2.00   4.00   6.00 ", " 28.00", ceros, "  1.00", "  0.00")},
 	caso{"paralelos_coseno_mayor_que_uno", {}, "3 3 3\n1 1 1\n",
@@ -134,7 +134,7 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 	// La coma termina el número y se queda sin leer: la segunda lectura se
 	// detiene en ella y b conserva sus ceros.
 	// Lo que sigue a la tercera componente se descarta: la coma, no el 4.
-	caso{"coma_tras_el_primer_vector", {}, "1 2 3,4 5 6\n", ejemplo},
+	caso{"coma_tras_el_primer_vector", {}, "1 2 3,4 5 6\n", salida_de_ejemplo},
 	caso{"coma_decimal", {}, "1,5 2 3\n4 5 6\n",
 	    informe("  1.00   0.00   0.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")},
 	caso{"no_numero_a_mitad", {}, "1 2 k\n4 5 6\n",
@@ -145,12 +145,13 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")},
 });
 
+INSTANTIATE_TEST_SUITE_P(vectores, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(vectores, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
 INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(
-	dialogo{"ejemplo", {}, {{pedir, "1 2 3\n"}, {pedir, "4 5 6\n"}}, ejemplo},
+	dialogo{"ejemplo", {}, {{pedir, "1 2 3\n"}, {pedir, "4 5 6\n"}}, salida_de_ejemplo},
 	dialogo{"ctrl_d_en_el_segundo_vector", {}, {{pedir, "1 2 3\n"}, {pedir, ctrl_d}},
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}),
 	nombre_del_caso<dialogo>);

@@ -47,6 +47,7 @@ const caso casos[] = {
 	    0, "", {.entrada_de = "/"}},
 };
 
+INSTANTIATE_TEST_SUITE_P(volumen, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(volumen, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
