@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -138,23 +137,27 @@ struct ejemplo_de_la_pagina {
 
 ejemplo_de_la_pagina ejemplo_de(const std::string &pagina_mostrada)
 {
+	const std::string sangria(7, ' ');
 	ejemplo_de_la_pagina e;
-	const std::regex orden(" {7}\\$ (.*)");
-	const std::regex linea(" {7}( ?[0-9]+)(  (.*))?");
 	bool en_ejemplos = false;
 	int numero = 0;
 	for (const std::string &l : lineas(pagina_mostrada)) {
-		std::smatch m;
-		if (l == "EJEMPLOS")
+		if (l == "EJEMPLOS") {
 			en_ejemplos = true;
-		else if (!l.empty() && l[0] != ' ')
+		} else if (!l.empty() && l[0] != ' ') {
 			en_ejemplos = false;
-		else if (en_ejemplos && std::regex_match(l, m, orden))
-			e.orden = m[1];
-		else if (en_ejemplos && !e.orden.empty() && std::regex_match(l, m, linea) &&
-		    std::stoi(m[1]) == numero + 1) {
-			numero++;
-			e.pantalla += m[3].str() + "\n";
+		} else if (en_ejemplos && l.starts_with(sangria + "$ ")) {
+			e.orden = l.substr(sangria.size() + 2);
+		} else if (en_ejemplos && !e.orden.empty() && l.starts_with(sangria)) {
+			// « 1  texto», «12  texto», o el número solo si la línea está vacía.
+			const std::string siguiente = std::to_string(numero + 1);
+			std::string resto = l.substr(sangria.size());
+			if (resto.starts_with(" ") && siguiente.size() == 1)
+				resto.erase(0, 1);
+			if (resto == siguiente || resto.starts_with(siguiente + "  ")) {
+				numero++;
+				e.pantalla += resto.substr(std::min(resto.size(), siguiente.size() + 2)) + "\n";
+			}
 		}
 	}
 	return e;
