@@ -6,8 +6,8 @@
 #   cuentas_unidad      las unidades de los programas y el bucle de menú: sin
 #                       optimizar, con registros y sin _FORTIFY_SOURCE;
 #   cuentas_ejecutable  lo que lleva cada ejecutable al enlazarse;
-#   cuentas_optimizado  lo demás (las pruebas, los fuzzers): optimizado, con
-#                       _FORTIFY_SOURCE salvo en Debug, y ejecutable.
+#   cuentas_optimizado  lo demás (las pruebas, los fuzzers): optimizado (-Og),
+#                       con _FORTIFY_SOURCE salvo en Debug, y ejecutable.
 #
 # Las opciones de quien construye (CFLAGS, CXXFLAGS, CPPFLAGS y LDFLAGS, las
 # de dpkg-buildflags en un paquete de Debian, con su -O2 y su
@@ -120,11 +120,13 @@ option(CUENTAS_FORTIFICAR "Compilar con _FORTIFY_SOURCE=2 lo optimizado, salvo e
 set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
 target_compile_options(cuentas_optimizado INTERFACE "$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
-# Las pruebas y los fuzzers llevan en sus registros las líneas y nada más
-# (-g1), lo que basta para la pila de un fallo: los tipos de las plantillas
-# de GoogleTest, que nadie depura, doblaban lo que cuesta compilarlos. Va
-# detrás del -g de quien construye.
-target_compile_options(cuentas_optimizado INTERFACE -g1)
+# Las pruebas y los fuzzers se optimizan con -Og, que basta a
+# _FORTIFY_SOURCE: su trabajo es lanzar procesos y comparar textos, y con -O2
+# compilarlos costaba un 40 % más. En sus
+# registros van las líneas y nada más (-g1), lo que basta para la pila de un
+# fallo: los tipos de esas plantillas, que nadie depura, doblaban lo que
+# cuesta compilarlos. Los dos van detrás del -O2 y el -g de quien construye.
+target_compile_options(cuentas_optimizado INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Og>" -g1)
 
 # Compilaciones reproducibles: los registros de depuración no llevan la
 # carpeta en que se compiló. Nombran cada fuente desde la carpeta del
