@@ -47,11 +47,9 @@ public:
 
 	int recoger()
 	{
-		int estado;
-		while (waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
-		}
+		int estado = esperar(pid);
 		pid = -1;
-		return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+		return estado;
 	}
 
 private:
@@ -162,6 +160,17 @@ void conversar(hijo &h, int escritura, const std::string &entrada, bool sin_fin,
 }
 
 }  // namespace
+
+int esperar(pid_t pid)
+{
+	int estado;
+	pid_t r;
+	while ((r = waitpid(pid, &estado, 0)) < 0 && errno == EINTR) {
+	}
+	if (r != pid)
+		return -1;
+	return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+}
 
 long long ahora_ms()
 {

@@ -30,7 +30,7 @@ struct ajustes {
 struct ejecucion {
 	std::string salida;
 	std::string errores;
-	int estado;  // el de exit, o 128 + la señal que lo terminó
+	int estado;  // el que da esperar()
 	bool agotado;  // no terminó en el plazo, no paraba de escribir o falló la espera, y se mató
 };
 
@@ -45,6 +45,10 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 // ajustes pidan ignorarla.
 pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int errores,
     const ajustes &como = {});
+
+// Espera a que termine el proceso lanzado y da su estado: el de exit, 128 +
+// la señal que lo terminó, o -1 si no se pudo esperar.
+int esperar(pid_t pid);
 
 // Milisegundos de un reloj monótono, para los plazos.
 long long ahora_ms();

@@ -131,10 +131,9 @@ struct en_su_terminal {
 
 	int estado()
 	{
-		int e;
-		waitpid(pid, &e, 0);
+		int e = esperar(pid);
 		pid = -1;
-		return WIFEXITED(e) ? WEXITSTATUS(e) : 128 + WTERMSIG(e);
+		return e;
 	}
 
 	~en_su_terminal()
