@@ -1,5 +1,6 @@
 #include "e2e.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -129,7 +130,9 @@ bool es_su_pantalla(const std::string &pantalla, const std::string &salida,
 
 // Las líneas del ejemplo de la sección EJEMPLOS de la página, como las
 // muestra man: la orden tras «$ », y cada línea de la pantalla sin el
-// número que lleva a su izquierda.
+// número que lleva a su izquierda. La sangría del cuerpo es la de groff
+// (7 columnas hasta la 1.23, 5 desde la 1.24): se toma de la línea de la
+// orden.
 struct ejemplo_de_la_pagina {
 	std::string orden;
 	std::string pantalla;
@@ -137,17 +140,19 @@ struct ejemplo_de_la_pagina {
 
 ejemplo_de_la_pagina ejemplo_de(const std::string &pagina_mostrada)
 {
-	const std::string sangria(7, ' ');
 	ejemplo_de_la_pagina e;
+	std::string sangria;
 	bool en_ejemplos = false;
 	int numero = 0;
 	for (const std::string &l : lineas(pagina_mostrada)) {
+		const size_t blancos = std::min(l.find_first_not_of(' '), l.size());
 		if (l == "EJEMPLOS") {
 			en_ejemplos = true;
 		} else if (!l.empty() && l[0] != ' ') {
 			en_ejemplos = false;
-		} else if (en_ejemplos && l.starts_with(sangria + "$ ")) {
-			e.orden = l.substr(sangria.size() + 2);
+		} else if (en_ejemplos && e.orden.empty() && l.compare(blancos, 2, "$ ") == 0) {
+			sangria = l.substr(0, blancos);
+			e.orden = l.substr(blancos + 2);
 		} else if (en_ejemplos && !e.orden.empty() && l.starts_with(sangria)) {
 			// « 1  texto», «12  texto», o el número solo si la línea está vacía.
 			const std::string siguiente = std::to_string(numero + 1);
@@ -179,10 +184,13 @@ std::string en_ascii(std::string texto)
 
 // El ejemplo de la página de manual, como lo muestra man en la localización
 // C (sin acentos) y en C.UTF-8, sin ningún aviso de man ni de groff, es la
-// ejecución de ejemplo en un terminal: su orden, su salida y, tras cada
-// aviso, el eco de lo tecleado.
+// ejecución de ejemplo en un terminal: su orden, la salida del programa y,
+// tras cada aviso, el eco de lo tecleado.
 TEST_P(ejemplo, es_el_de_su_pagina)
 {
+	ejecucion real = ejecutar(orden_del_programa(argumentos_del_ejemplo()), entrada_del_ejemplo());
+	ASSERT_EQ(real.estado, 0);
+	ASSERT_FALSE(real.salida.empty());
 	std::string pagina = ejemplo_del_programa().substr(0, ejemplo_del_programa().rfind('/') + 1) +
 	    nombre_del_programa() + ".1";
 	std::string orden = nombre_del_programa();
@@ -196,7 +204,7 @@ TEST_P(ejemplo, es_el_de_su_pagina)
 		EXPECT_EQ(r.errores, "");
 		ejemplo_de_la_pagina e = ejemplo_de(r.salida);
 		EXPECT_EQ(e.orden, orden);
-		std::string salida = salida_del_ejemplo();
+		const std::string &salida = real.salida;
 		EXPECT_TRUE(es_su_pantalla(e.pantalla, ascii ? en_ascii(salida) : salida,
 		    lineas(entrada_del_ejemplo())))
 		    << "la página muestra:\n" << e.pantalla;
@@ -209,6 +217,8 @@ TEST_P(ejemplo, es_el_de_su_pagina)
 TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
 {
 	const caso &c = GetParam();
+	if (c.entrada.empty() || c.como.entrada_de)
+		GTEST_SKIP() << "la entrada no viene de la tubería o no tiene bytes que cortar";
 	ajustes como = c.como;
 	como.plazo_ms = 5000;
 	for (size_t n = 0; n < c.entrada.size(); n++) {
