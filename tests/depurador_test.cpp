@@ -9,6 +9,7 @@
 // las de los presets.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,16 +35,27 @@ std::string construccion()
 	return otra ? std::filesystem::absolute(otra).string() : DIR_CONSTRUCCION;
 }
 
-// gdb con esos argumentos, ejecutado desde la carpeta del proyecto, como en
-// el README, o desde la que se diga.
-std::string gdb(const std::vector<std::string> &argumentos, const std::string &desde = DIR_FUENTES)
+std::vector<std::string> orden_de_gdb(const std::vector<std::string> &argumentos)
 {
 	std::vector<std::string> orden = {GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off"};
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+	return orden;
+}
+
+// gdb se ejecuta desde la carpeta del proyecto, como en el README, o desde la
+// que se diga, y escribe sus errores con su salida.
+ajustes ajustes_de_gdb(const char *desde = DIR_FUENTES)
+{
 	ajustes como{.plazo_ms = plazo_de_las_herramientas_ms};
-	como.carpeta = desde.c_str();
+	como.carpeta = desde;
 	como.errores_con_la_salida = true;
-	return salida_de(orden, como);
+	return como;
+}
+
+// gdb con esos argumentos.
+std::string gdb(const std::vector<std::string> &argumentos, const std::string &desde = DIR_FUENTES)
+{
+	return salida_de(orden_de_gdb(argumentos), ajustes_de_gdb(desde.c_str()));
 }
 
 // Entre comillas para gdb, que parte en palabras lo que le dan algunas
@@ -121,8 +133,8 @@ struct sesion {
 
 void PrintTo(const sesion &s, std::ostream *os) { *os << s.programa; }
 
-// Lo que escribe gdb al recorrer la sesión.
-std::string recorrer(const sesion &s)
+// La orden de gdb que recorre la sesión.
+std::vector<std::string> orden_de_la_sesion(const sesion &s)
 {
 	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
 	std::string entrada = ejemplo + ".entrada";
@@ -135,27 +147,51 @@ std::string recorrer(const sesion &s)
 	std::ifstream argumentos(ejemplo + ".argumentos");
 	for (std::string a; std::getline(argumentos, a);)
 		orden += " " + a;
-	return gdb({"-x", DEPURAR_PY, "-ex", orden, construccion() + "/" + s.programa + "/" + s.programa});
+	return orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden,
+	    construccion() + "/" + s.programa + "/" + s.programa});
 }
 
-// La marca de lo que da la sesión: el programa construido, el guion de gdb y
-// la ejecución de ejemplo, con su fecha.
-std::string marca(const sesion &s)
+std::string contenido(const std::string &fichero)
 {
+	std::ifstream f(fichero, std::ios::binary);
+	return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+// FNV-1a de 64 bits: basta para saber si algo cambió.
+void mezclar(std::uint64_t &h, const std::string &bytes)
+{
+	for (unsigned char c : bytes)
+		h = (h ^ c) * 0x100000001b3;
+	h = (h ^ 0xff) * 0x100000001b3;  // el fin de cada parte cuenta
+}
+
+// La clave de lo que da la sesión: su orden y el contenido de todo lo que
+// lee gdb al recorrerla (gdb mismo, el guion, el programa, su ejecución de
+// ejemplo y las fuentes que nombran sus registros).
+std::string clave(const std::vector<std::string> &orden, const sesion &s)
+{
+	std::uint64_t h = 0xcbf29ce484222325;
+	for (const std::string &a : orden)
+		mezclar(h, a);
 	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
-	std::ostringstream m;
-	for (const std::string &f : {construccion() + "/" + s.programa + "/" + s.programa,
-	    std::string(DEPURAR_PY), ejemplo + ".entrada", ejemplo + ".argumentos"}) {
-		std::error_code e;
-		m << f << ' ' << std::filesystem::last_write_time(f, e).time_since_epoch().count() << '\n';
-	}
-	return m.str();
+	std::vector<std::string> ficheros = {GDB, DEPURAR_PY,
+	    construccion() + "/" + s.programa + "/" + s.programa, ejemplo + ".entrada",
+	    ejemplo + ".argumentos"};
+	for (const std::string &f : lineas(contenido(std::string(DIR_CONSTRUCCION) + "/fuentes")))
+		ficheros.push_back(std::string(DIR_FUENTES) + "/" + f);
+	for (const std::string &f : ficheros)
+		mezclar(h, f + "\n" + contenido(f));
+	std::ostringstream c;
+	c << "clave " << std::hex << h << '\n';
+	return c.str();
 }
 
 // La sesión una sola vez por programa, aunque ctest pase cada prueba en su
-// proceso, y a la vez: el primero que toma el cerrojo la recorre y la deja
-// en la carpeta de compilación de las pruebas con su marca; los demás la
-// leen de allí mientras la marca sea la misma.
+// proceso, y a la vez: el primero que toma el cerrojo la recorre y, si gdb
+// terminó bien, la deja en la carpeta de compilación de las pruebas con su
+// clave (en un fichero nuevo que luego toma el nombre del guardado, así que
+// nadie lee uno a medias); los demás la leen de allí mientras la clave sea
+// la misma.
 const std::string &recorrido(const sesion &s)
 {
 	static std::map<std::string, std::string> hechos;
@@ -170,15 +206,22 @@ const std::string &recorrido(const sesion &s)
 	    O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 	if (cerrojo >= 0)
 		flock(cerrojo, LOCK_EX);
-	const std::string esta = marca(s);
-	std::ifstream anterior(guardado, std::ios::binary);
-	std::string contenido((std::istreambuf_iterator<char>(anterior)), {});
-	if (contenido.starts_with(esta)) {
-		hecho->second = contenido.substr(esta.size());
+	const std::vector<std::string> orden = orden_de_la_sesion(s);
+	const std::string esta = clave(orden, s);
+	const std::string anterior = contenido(guardado);
+	if (anterior.starts_with(esta)) {
+		hecho->second = anterior.substr(esta.size());
 	} else {
-		hecho->second = recorrer(s);
-		std::ofstream(guardado.string() + ".nuevo", std::ios::binary) << esta << hecho->second;
-		std::filesystem::rename(guardado.string() + ".nuevo", guardado);
+		ejecucion r = ejecutar(orden, "", ajustes_de_gdb());
+		EXPECT_FALSE(r.agotado) << "gdb no terminó en el plazo";
+		EXPECT_EQ(r.estado, 0) << r.salida;
+		hecho->second = r.salida;
+		const std::string temporal = guardado.string() + ".nuevo";
+		if (!r.agotado && r.estado == 0 &&
+		    std::ofstream(temporal, std::ios::binary) << esta << r.salida << std::flush)
+			std::filesystem::rename(temporal, guardado);
+		else
+			std::filesystem::remove(temporal);
 	}
 	if (cerrojo >= 0)
 		close(cerrojo);
@@ -270,10 +313,10 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 		else if (!marco.empty())
 			vistos.emplace_back(marco, l);
 	}
-	for (const auto &[m, d] : GetParam().datos_de_fuera)
+	for (const auto &dato : GetParam().datos_de_fuera)
 		EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [&](const auto &v) {
-			return v.first == m && v.second.starts_with(d);
-		})) << m << ": " << d;
+			return v.first == dato.first && v.second.starts_with(dato.second);
+		})) << dato.first << ": " << dato.second;
 }
 
 // Sin rutas absolutas en los registros, gdb encuentra las fuentes ejecutado
