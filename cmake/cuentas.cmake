@@ -7,7 +7,10 @@
 #                       optimizar, con registros y sin _FORTIFY_SOURCE;
 #   cuentas_ejecutable  lo que lleva cada ejecutable al enlazarse;
 #   cuentas_optimizado  lo demás (las pruebas, los fuzzers): optimizado (-Og),
-#                       con _FORTIFY_SOURCE salvo en Debug, y ejecutable.
+#                       con _FORTIFY_SOURCE salvo en Debug.
+#
+# Un ejecutable enlaza cuentas_ejecutable además de cuentas_unidad o de
+# cuentas_optimizado; una biblioteca de objetos, solo uno de los dos.
 #
 # Las opciones de quien construye (CFLAGS, CXXFLAGS, CPPFLAGS y LDFLAGS, las
 # de dpkg-buildflags en un paquete de Debian, con su -O2 y su
@@ -20,7 +23,7 @@ add_library(cuentas_unidad INTERFACE)
 add_library(cuentas_ejecutable INTERFACE)
 add_library(cuentas_optimizado INTERFACE)
 target_link_libraries(cuentas_unidad INTERFACE cuentas_codigo)
-target_link_libraries(cuentas_optimizado INTERFACE cuentas_codigo cuentas_ejecutable)
+target_link_libraries(cuentas_optimizado INTERFACE cuentas_codigo)
 
 target_compile_options(cuentas_codigo INTERFACE -Wall -Wextra -Wpedantic)
 
@@ -84,16 +87,15 @@ endif()
 # Lo que la biblioteca de C comprueba con _FORTIFY_SOURCE solo lo lleva lo
 # optimizado (véase más abajo).
 #
-# -fPIE y no el -fPIC que CMake daría a las unidades: todo va a parar a
-# ejecutables, y así el enlazador resuelve más al construir y menos al cargar.
-# Cada ejecutable se enlaza con -fPIE -pie, de la propiedad
-# POSITION_INDEPENDENT_CODE.
-include(CheckPIESupported)
-check_pie_supported()
+# Todo lo que se compila aquí va a parar a ejecutables, así que todo lleva
+# -fPIE (y no el -fPIC que CMake daría a las unidades y a las bibliotecas de
+# objetos): el enlazador resuelve más al construir y menos al cargar. Cada
+# ejecutable se enlaza con -pie, dicho aquí y no con la propiedad
+# POSITION_INDEPENDENT_CODE, que volvería a poner -fPIE en su orden.
 target_compile_options(cuentas_codigo INTERFACE -fPIE -fstack-protector-strong
   -Wformat -Werror=format-security)
-set_target_properties(cuentas_ejecutable PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
-target_link_options(cuentas_ejecutable INTERFACE LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+target_link_options(cuentas_ejecutable INTERFACE -pie
+  LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
 
 # Lo poco que los programas toman de libgcc (la división de 64 bits en las
 # máquinas de 32) va dentro de cada uno, como en un programa de C: no cargan
