@@ -16,21 +16,39 @@ fallo() {
 	exit 1
 }
 
+# Las dos instalaciones escriben solo bajo su DESTDIR, en esta carpeta
+# temporal, aunque las fuentes de CUENTAS_FUENTES vayan a una carpeta
+# absoluta fuera del prefijo.
+cache() {  # VARIABLE: su valor en la caché de la compilación
+	sed -n "s/^$1:[A-Z]*=//p" "$construccion/CMakeCache.txt"
+}
+fuentes_fuera=
+case $(cache CUENTAS_FUENTES) in
+"" | "$(cache CMAKE_INSTALL_PREFIX)"/*) ;;
+*) fuentes_fuera=$(cache CUENTAS_FUENTES) ;;
+esac
+
 # DESTDIR pone la raíz delante del prefijo.
 DESTDIR=$raiz/destdir cmake --install "$construccion" --prefix /usr/local >/dev/null
 [ -x "$raiz/destdir/usr/local/bin/minmax" ] || fallo "DESTDIR no se respetó"
 grep -q '^prefix=/usr/local$' "$(find "$raiz/destdir" -name cuentas-minmax.pc)" ||
     fallo "el prefijo de pkg-config no es el de la instalación"
 
-cmake --install "$construccion" --prefix "$raiz/prefijo" >/dev/null
-# Nada se instala fuera del prefijo, ni las fuentes de CUENTAS_FUENTES.
+# La otra, con un prefijo de esta carpeta, se usa desde él: la carpeta del
+# prefijo lleva a la que escribió DESTDIR.
+DESTDIR=$raiz/otra cmake --install "$construccion" --prefix "$raiz/prefijo" >/dev/null
+ln -s "$raiz/otra$raiz/prefijo" "$raiz/prefijo"
+# Nada se instala fuera del prefijo, salvo las fuentes de una CUENTAS_FUENTES
+# que no está bajo él. El manifiesto nombra cada fichero sin DESTDIR.
 while read -r f; do
+	[ -e "$raiz/otra$f" ] || fallo "no está bajo DESTDIR: $f"
 	case $f in
 	"$raiz"/prefijo/*) ;;
+	"$fuentes_fuera"/*) [ -n "$fuentes_fuera" ] || fallo "se instaló fuera del prefijo: $f" ;;
 	*) fallo "se instaló fuera del prefijo: $f" ;;
 	esac
 done <"$construccion/install_manifest.txt"
-PKG_CONFIG_PATH=$(dirname "$(find "$raiz/prefijo" -name cuentas-auxliares.pc)")
+PKG_CONFIG_PATH=$(dirname "$(find -H "$raiz/prefijo" -name cuentas-auxliares.pc)")
 export PKG_CONFIG_PATH
 while read -r p; do
 	[ -x "$raiz/prefijo/bin/$p" ] || fallo "falta bin/$p"
