@@ -364,7 +364,8 @@ std::vector<rutina> con_el_menu(std::vector<rutina> propias)
 	return propias;
 }
 
-INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
+// Una sesión por programa.
+const std::vector<sesion> las_sesiones = {
 	sesion{"minmax",
 	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "minmax/main.cpp"},
 	        {"calcular_extremos", "minmax/main.cpp"}, {"mostrar_resultados", "minmax/main.cpp"}}),
@@ -408,7 +409,21 @@ INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::Values(
 	     {"estado_final", "comun/salida.h"}},
 	    {{"a_entero", "1"}},
 	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
-	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}}),
+	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::ValuesIn(las_sesiones),
 	[](const auto &info) { return std::string(info.param.programa); });
+
+// Un programa nuevo no se queda sin su sesión.
+TEST(sesiones_de, cada_programa_construido)
+{
+	std::ifstream programas(construccion() + "/programas");
+	ASSERT_TRUE(programas.is_open());
+	for (std::string p; std::getline(programas, p);)
+		EXPECT_TRUE(std::any_of(las_sesiones.begin(), las_sesiones.end(),
+		    [&](const sesion &s) { return s.programa == p; }))
+		    << p << " no tiene su sesión de gdb en la tabla de tests/depurador_test.cpp";
+}
 
 }  // namespace
