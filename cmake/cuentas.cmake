@@ -90,11 +90,12 @@ endif()
 # Todo lo que se compila aquí va a parar a ejecutables, así que todo lleva
 # -fPIE (y no el -fPIC que CMake daría a las unidades y a las bibliotecas de
 # objetos): el enlazador resuelve más al construir y menos al cargar. Cada
-# ejecutable se enlaza con -pie, dicho aquí y no con la propiedad
-# POSITION_INDEPENDENT_CODE, que volvería a poner -fPIE en su orden.
+# ejecutable se enlaza con -fPIE -pie (como lo busca blhc), dicho aquí y no
+# con la propiedad POSITION_INDEPENDENT_CODE, que volvería a poner -fPIE en
+# la compilación de sus fuentes.
 target_compile_options(cuentas_codigo INTERFACE -fPIE -fstack-protector-strong
   -Wformat -Werror=format-security)
-target_link_options(cuentas_ejecutable INTERFACE -pie
+target_link_options(cuentas_ejecutable INTERFACE -fPIE -pie
   LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
 
 # Lo poco que los programas toman de libgcc (la división de 64 bits en las
