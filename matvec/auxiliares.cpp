@@ -2,6 +2,7 @@
 
 #include "auxiliares.h"
 
+#include <cerrno>
 #include <cstdio>
 
 // Si una lectura falla, el elemento no cambia y el texto que la detuvo
@@ -11,7 +12,8 @@ void leer_matriz(float A[][3])
 	for (int i = 0; i < 3; i++)
 		for (int j = 0; j < 3; j++) {
 			std::printf("A[%d][%d] = ? ", i, j);
-			std::scanf("%f%*c", &A[i][j]);
+			if (std::scanf("%f%*c", &A[i][j]) == EOF && errno == ENOMEM)
+				std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
 		}
 }
 
@@ -29,7 +31,8 @@ void leer_vector(float *v)
 {
 	for (int i = 0; i < 3; i++) {
 		std::printf("v[%d] = ? ", i);
-		std::scanf("%f%*c", &v[i]);
+		if (std::scanf("%f%*c", &v[i]) == EOF && errno == ENOMEM)
+			std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
 	}
 }
 

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -19,7 +20,9 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 
 	avisos_visibles();
 	std::fprintf(stdout, "Escriba tres números enteros: ");
-	std::fscanf(stdin, "%ld %ld %ld", &leidos[0], &leidos[1], &leidos[2]);
+	if (std::fscanf(stdin, "%ld %ld %ld", &leidos[0], &leidos[1], &leidos[2]) == EOF &&
+	    errno == ENOMEM)
+		std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
 
 	int num1 = a_entero(leidos[0]);
 	int num2 = a_entero(leidos[1]);

@@ -1,5 +1,6 @@
 #include "minmax.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -72,7 +73,8 @@ void leer_lista(int *lista, int num_elementos)
 	for (int i = 0; i < num_elementos; i++) {
 		long elemento = lista[i];
 		std::printf("Elemento nº %d: ", i);
-		std::scanf("%ld%*c", &elemento);
+		if (std::scanf("%ld%*c", &elemento) == EOF && errno == ENOMEM)
+			std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
 		lista[i] = a_entero(elemento);
 	}
 }

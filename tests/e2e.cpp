@@ -260,3 +260,23 @@ TEST_P(con_la_salida_llena, salida_perdida_no_es_exito)
 	EXPECT_EQ(r.estado, 1);
 	EXPECT_EQ(r.errores, salida_perdida() + c.errores);
 }
+
+void falla_sin_memoria_para_un_numero(const std::string &antes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP() << "AddressSanitizer reserva más memoria que el límite";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+	GTEST_SKIP() << "AddressSanitizer reserva más memoria que el límite";
+#endif
+#endif
+	if (emulada({}).size() > 0 || std::getenv("CUENTAS_ENVOLTORIO"))
+		GTEST_SKIP() << "el emulador o el envoltorio necesitan más memoria que el límite";
+	std::vector<std::string> orden = {"sh", "-c", "ulimit -v 30000 && exec \"$@\"", "sh"};
+	for (const std::string &a : orden_del_programa({}))
+		orden.push_back(a);
+	ejecucion r = ejecutar(orden, antes + std::string(20000000, '1') + "\n");
+	EXPECT_FALSE(r.agotado);
+	EXPECT_EQ(r.estado, 1);
+	EXPECT_EQ(r.errores, entrada_fallida());
+}

@@ -55,6 +55,11 @@ std::vector<std::string> orden_del_programa(const std::vector<std::string> &argu
 // derecha, « nan» es justo lo que se escribe sin signo.
 std::string nan_sin_signo(std::string salida);
 
+// Con poca memoria (ulimit -v), la biblioteca de C no puede leer un número
+// de veinte millones de cifras: el programa, con esa entrada tras el texto
+// dado, termina con 1 y lo dice, como con cualquier lectura fallida.
+void falla_sin_memoria_para_un_numero(const std::string &antes);
+
 // gtest muestra el caso por su nombre, no por sus bytes.
 inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }
 

@@ -130,4 +130,11 @@ INSTANTIATE_TEST_SUITE_P(matvec, en_terminal, testing::Values(
 	dialogo{"ctrl_d_al_primer_aviso", {}, {{"A[0][0] = ? ", ctrl_d}},
 	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
 	nombre_del_caso<dialogo>);
+
+// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
+TEST(matvec, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
+{
+	falla_sin_memoria_para_un_numero("");
+}
+
 }  // namespace

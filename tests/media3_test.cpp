@@ -44,4 +44,11 @@ INSTANTIATE_TEST_SUITE_P(media3, en_terminal, testing::Values(
 	dialogo{"ejemplo", {}, {{pedir, "1 2 4\n"}}, media("1, 2 y 4 es 2")},
 	dialogo{"ctrl_d", {}, {{pedir, ctrl_d}}, media("0, 0 y 0 es 0")}),
 	nombre_del_caso<dialogo>);
+
+// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
+TEST(media3, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
+{
+	falla_sin_memoria_para_un_numero("");
+}
+
 }  // namespace

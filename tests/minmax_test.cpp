@@ -164,4 +164,11 @@ INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
 	    {{menu, "x\n"}, {menu, "a\n"}, {"Elemento nº 0: ", "4\n"}, {"Elemento nº 1: ", ctrl_d}},
 	    menu + incorrecta + leida + menu + saliendo}),
 	nombre_del_caso<dialogo>);
+
+// Tras elegir A, un número que la biblioteca de C no puede leer sin más memoria.
+TEST(minmax, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
+{
+	falla_sin_memoria_para_un_numero("a\n");
+}
+
 }  // namespace

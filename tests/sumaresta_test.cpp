@@ -168,4 +168,11 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, en_terminal, testing::Values(
 	dialogo{"ejemplo", {}, teclear_las_matrices({"1", "2", "3", "4", "0.5", "-2", "10", "1.25"}), salida_de_ejemplo},
 	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}),
 	nombre_del_caso<dialogo>);
+
+// Tras elegir A, un número que la biblioteca de C no puede leer sin más memoria.
+TEST(sumaresta, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
+{
+	falla_sin_memoria_para_un_numero("a\n");
+}
+
 }  // namespace

@@ -155,4 +155,11 @@ INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(
 	dialogo{"ctrl_d_en_el_segundo_vector", {}, {{pedir, "1 2 3\n"}, {pedir, ctrl_d}},
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}),
 	nombre_del_caso<dialogo>);
+
+// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
+TEST(vectores, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
+{
+	falla_sin_memoria_para_un_numero("");
+}
+
 }  // namespace
