@@ -123,6 +123,12 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	caso{"suma_fuera_del_rango_de_int", {}, "a\n2147483647 2147483647 2147483647 2147483647 2147483647 "
 	    "2147483647 2147483647 2147483647 2147483647 2147483646\nb\nc\nq\n",
 	    leida + menu + calculados + menu + resultados(2147483646, INT_MAX, 2147483646) + menu + saliendo},
+	// Tras el último número se descarta el blanco, o el retorno de carro de
+	// un fin de línea de Windows, y el fin de línea es una elección vacía.
+	caso{"blanco_tras_el_ultimo_numero", {}, "a\n4 -2 7 0 7 3 -5 1 9 6 \nb\nc\nq\n",
+	    leida + menu + incorrecta + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo},
+	caso{"fines_de_linea_de_windows", {}, "a\r\n4\r\n-2\r\n7\r\n0\r\n7\r\n3\r\n-5\r\n1\r\n9\r\n6\r\nb\r\nc\r\nq\r\n",
+	    leida + menu + incorrecta + menu + calculados + menu + resultados(-5, 9, 3) + menu + saliendo},
 	// Con la salida perdida, el menú termina tras la vuelta en curso.
 	caso{"salida_llena_con_entrada_sin_fin", {}, "c\n", "", 1, salida_perdida(),
 	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},

@@ -141,6 +141,12 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + incorrecta + menu + saliendo},
 	caso{"fin_de_entrada_al_primer_aviso", {}, "a\n", leidas + menu + saliendo},
 	caso{"fin_de_entrada_en_el_menu", {}, "", menu + saliendo},
+	// Tras el último número de B se descarta el blanco, o el retorno de carro
+	// de un fin de línea de Windows, y el fin de línea es una elección vacía.
+	caso{"blanco_tras_el_ultimo_numero", {}, "a\n1 2 3 4\n0.5 -2 10 1.25 \nq\n",
+	    leidas + menu + incorrecta + menu + saliendo},
+	caso{"fines_de_linea_de_windows", {}, "a\r\n1\r\n2\r\n3\r\n4\r\n0.5\r\n-2\r\n10\r\n1.25\r\nq\r\n",
+	    leidas + menu + incorrecta + menu + saliendo},
 	caso{"salida_llena_con_entrada_sin_fin", {}, "d\n", "", 1, salida_perdida(),
 	    {.salida_a = "/dev/full", .entrada_sin_fin = true}},
 	caso{"salida_cerrada_con_entrada_sin_fin", {}, "d\n", "", 1, salida_perdida(),
