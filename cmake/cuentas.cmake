@@ -264,24 +264,34 @@ endfunction()
 #
 # Instala la unidad compilada sola, PROGRAMA/UNIDAD.o, tal cual, en
 # lib/cuentas/PROGRAMA/, sus cabeceras, y el fichero de pkg-config que sale
-# de la plantilla. Su prefijo se escribe al instalar, con el de la
-# instalación (--prefix), así que pkg-config da rutas sin rodeos.
+# de la plantilla.
 function(cuentas_objeto programa unidad)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "PKGCONFIG" "CABECERAS")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${unidad}.o
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cuentas/${programa})
   cuentas_cabeceras(${arg_CABECERAS})
+  cuentas_pkgconfig(${arg_PKGCONFIG})
+endfunction()
 
-  string(REGEX REPLACE "\\.in$" "" modulo ${arg_PKGCONFIG})
+# cuentas_pkgconfig(plantilla)
+#
+# Instala en lib/pkgconfig el fichero de pkg-config que sale de la
+# plantilla (NOMBRE.pc.in). Su prefijo se escribe al instalar, con el de la
+# instalación (--prefix), así que pkg-config da rutas sin rodeos; cada
+# blanco va escapado, como lo lee pkg-config, y las rutas que da con un
+# blanco en el prefijo son una sola palabra para la shell que las evalúa
+# (eval, make).
+function(cuentas_pkgconfig plantilla_fuente)
+  string(REGEX REPLACE "\\.in$" "" modulo ${plantilla_fuente})
   set(plantilla ${CMAKE_CURRENT_BINARY_DIR}/${modulo}.in)
   set(PREFIJO @PREFIJO@)
   set(LIBM "")
   if(CUENTAS_LIBM)
     set(LIBM " -l${CUENTAS_LIBM}")
   endif()
-  configure_file(${arg_PKGCONFIG} ${plantilla} @ONLY)
+  configure_file(${plantilla_fuente} ${plantilla} @ONLY)
   install(CODE "
-    set(PREFIJO \"\${CMAKE_INSTALL_PREFIX}\")
+    string(REPLACE \" \" \"\\\\ \" PREFIJO \"\${CMAKE_INSTALL_PREFIX}\")
     configure_file(\"${plantilla}\" \"${CMAKE_CURRENT_BINARY_DIR}/${modulo}\" @ONLY)")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${modulo} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endfunction()

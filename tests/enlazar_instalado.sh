@@ -1,13 +1,15 @@
 #!/bin/sh
-# Instala la compilación en una carpeta temporal, con --prefix y con
-# DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh, que recibe CC,
+# Instala la compilación en una carpeta temporal, con --prefix (con un
+# blanco) y con DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh, que recibe CC,
 # OBJCOPY y EMULADOR.
 #
 #   tests/enlazar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO CC OBJCOPY [EMULADOR]
 set -eu
 construccion=$1
 fuentes=$2
-shift 2
+cc=$3
+objcopy=$4
+emulador=${5:-}
 
 raiz=$(mktemp -d)
 trap 'rm -rf "$raiz"' EXIT
@@ -34,36 +36,43 @@ DESTDIR=$raiz/destdir cmake --install "$construccion" --prefix /usr/local >/dev/
 grep -q '^prefix=/usr/local$' "$(find "$raiz/destdir" -name cuentas-minmax.pc)" ||
     fallo "el prefijo de pkg-config no es el de la instalación"
 
-# La otra, con un prefijo de esta carpeta, se usa desde él: la carpeta del
-# prefijo lleva a la que escribió DESTDIR.
-DESTDIR=$raiz/otra cmake --install "$construccion" --prefix "$raiz/prefijo" >/dev/null
-ln -s "$raiz/otra$raiz/prefijo" "$raiz/prefijo"
+# La otra, con un prefijo de esta carpeta con un blanco, se usa desde él: la
+# carpeta del prefijo lleva a la que escribió DESTDIR.
+prefijo="$raiz/mis cosas/prefijo"
+DESTDIR=$raiz/otra cmake --install "$construccion" --prefix "$prefijo" >/dev/null
+mkdir "$raiz/mis cosas"
+ln -s "$raiz/otra$prefijo" "$prefijo"
 # Nada se instala fuera del prefijo, salvo las fuentes de una CUENTAS_FUENTES
 # que no está bajo él. El manifiesto nombra cada fichero sin DESTDIR.
 while read -r f; do
 	[ -e "$raiz/otra$f" ] || fallo "no está bajo DESTDIR: $f"
 	case $f in
-	"$raiz"/prefijo/*) ;;
+	"$prefijo"/*) ;;
 	"$fuentes_fuera"/*) [ -n "$fuentes_fuera" ] || fallo "se instaló fuera del prefijo: $f" ;;
 	*) fallo "se instaló fuera del prefijo: $f" ;;
 	esac
 done <"$construccion/install_manifest.txt"
-PKG_CONFIG_PATH=$(dirname "$(find -H "$raiz/prefijo" -name cuentas-auxliares.pc)")
+PKG_CONFIG_PATH=$(dirname "$(find -H "$prefijo" -name cuentas-auxliares.pc)")
 export PKG_CONFIG_PATH
 while read -r p; do
-	[ -x "$raiz/prefijo/bin/$p" ] || fallo "falta bin/$p"
-	[ -f "$raiz/prefijo/share/man/man1/$p.1" ] || fallo "falta la página de $p"
+	[ -x "$prefijo/bin/$p" ] || fallo "falta bin/$p"
+	[ -f "$prefijo/share/man/man1/$p.1" ] || fallo "falta la página de $p"
 done <"$construccion/programas"
 
-# pkg-config da las rutas de la instalación, sin rodeos.
-for ruta in $(pkg-config --cflags --libs cuentas-minmax cuentas-auxliares) \
-    "$(pkg-config --variable=objeto cuentas-minmax)"; do
+# pkg-config da las rutas de la instalación, sin rodeos, cada una una sola
+# palabra para la shell que las evalúa, aunque lleven blancos.
+palabras="$(pkg-config --cflags --libs cuentas-minmax cuentas-auxliares cuentas-menu)"
+palabras="$palabras $(pkg-config --variable=objeto cuentas-minmax)"
+eval "set -- $palabras"
+for ruta in "$@"; do
 	case $ruta in
 	# -lm, donde la raíz cuadrada de auxliares.o es una llamada a sqrt.
-	-I"$raiz"/prefijo/include | "$raiz"/prefijo/lib*/cuentas/* | -lm) ;;
+	-I"$prefijo"/include | "$prefijo"/lib*/cuentas/* | -lm) ;;
 	*) fallo "pkg-config da «$ruta»" ;;
 	esac
 done
+[ "$(pkg-config --modversion cuentas-menu)" = "$(pkg-config --modversion cuentas-minmax)" ] ||
+    fallo "cuentas-menu no es de la versión de cuentas-minmax"
 
-sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$@"
+sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$objcopy" "$emulador"
 echo "enlazar_instalado: instalado con --prefix y con DESTDIR"
