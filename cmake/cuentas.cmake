@@ -103,6 +103,11 @@ target_link_options(cuentas_ejecutable INTERFACE -fPIE -pie
 # más biblioteca compartida que la de C.
 target_link_options(cuentas_ejecutable INTERFACE -static-libgcc)
 
+# Y ninguna biblioteca que no usen: el GCC de Debian ya enlaza con
+# --as-needed, pero clang no, y cargaría en cada arranque la biblioteca de
+# C++ y libm, que ningún programa usa.
+target_link_options(cuentas_ejecutable INTERFACE LINKER:--as-needed)
+
 # Las unidades de los programas (y el bucle de menú) se compilan sin
 # optimizar y con registros de depuración en todas las compilaciones, también
 # en la de publicación: quien las depura con gdb ve cada rutina con su código,
