@@ -24,28 +24,38 @@ fallo() {
 	exit 1
 }
 
-# Lo que escribe pkg-config se evalúa, como en las recetas del README:
-# escapa los blancos de las rutas, y solo una shell que evalúa lo que
-# escribe (eval, make) los lee.
-opciones() {  # OPCIÓN... de pkg-config: deja sus palabras en «palabras»
-	palabras=$(pkg-config "$@")
+# enlazar PROGRAMA "OPCIÓN..." FICHERO...: compila y enlaza $raiz/PROGRAMA
+# con los ficheros y lo que escribe pkg-config con esas opciones, evaluado
+# como en las recetas del README: pkg-config escapa los blancos de las
+# rutas, y solo una shell que evalúa lo que escribe (eval, make) los lee.
+enlazar() {
+	destino=$raiz/$1
+	opciones=$2
+	shift 2
+	# shellcheck disable=SC2086
+	eval "set -- \"\$@\" $(pkg-config $opciones)"
+	"$cc" -o "$destino" "$@"
+}
+
+# da PROGRAMA ENTRADA ESPERADA: $raiz/PROGRAMA con esa entrada termina bien
+# y escribe eso (dos formatos de printf).
+da() {
+	# shellcheck disable=SC2059
+	salida=$(printf "$2" | $emulador "$raiz/$1") || fallo "$1 terminó mal"
+	# shellcheck disable=SC2059
+	esperada=$(printf "$3")
+	[ "$salida" = "$esperada" ] || fallo "$1 escribe «$salida»"
 }
 
 # Las siete rutinas de auxliares.o desde C.
-opciones --cflags --libs cuentas-auxliares
-eval "set -- $palabras"
-"$cc" -o "$raiz/usa_auxliares" "$fuentes/tests/usa_auxliares.c" "$@"
-salida=$(printf '1 2 3\n' | $emulador "$raiz/usa_auxliares") || fallo "usa_auxliares: resultados distintos"
-esperada=$(printf '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00 )\n( -3.00   6.00  -3.00 )\n32.00 5.00')
-[ "$salida" = "$esperada" ] || fallo "usa_auxliares escribe «$salida»"
+enlazar usa_auxliares "--cflags --libs cuentas-auxliares" "$fuentes/tests/usa_auxliares.c"
+da usa_auxliares '1 2 3\n' \
+    '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00 )\n( -3.00   6.00  -3.00 )\n32.00 5.00'
 
 # minmax otra vez, desde main.o y el bucle de menú: el mismo diálogo.
-opciones --variable=objeto cuentas-minmax
-eval "set -- $palabras"
+eval "set -- $(pkg-config --variable=objeto cuentas-minmax)"
 objeto=$1
-opciones --libs cuentas-minmax
-eval "set -- $palabras"
-"$cc" -o "$raiz/minmax" "$objeto" "$@"
+enlazar minmax "--libs cuentas-minmax" "$objeto"
 $emulador "$raiz/minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.salida"
 $emulador "$minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.esperada"
 cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de nuevo dice otra cosa"
@@ -53,28 +63,19 @@ cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de n
 # Un programa con su propio main: main.o se enlaza con su main debilitado,
 # y gana el del programa.
 "$objcopy" --weaken-symbol=main "$objeto" "$raiz/extremos.o"
-opciones --cflags --libs cuentas-minmax
-eval "set -- $palabras"
-"$cc" -o "$raiz/usa_extremos" "$fuentes/tests/usa_extremos.c" "$raiz/extremos.o" "$@"
-salida=$($emulador "$raiz/usa_extremos") || fallo "usa_extremos: resultados distintos"
-esperada=$(printf '\nEl valor mínimo es -7\n\nEl valor máximo es 12\n\nEl valor medio es  2')
-[ "$salida" = "$esperada" ] || fallo "usa_extremos escribe «$salida»"
+enlazar usa_extremos "--cflags --libs cuentas-minmax" "$fuentes/tests/usa_extremos.c" "$raiz/extremos.o"
+da usa_extremos '' '\nEl valor mínimo es -7\n\nEl valor máximo es 12\n\nEl valor medio es  2'
 
 # Un programa en C con su propia tabla de opciones y solo el bucle de menú.
-opciones --cflags --libs cuentas-menu
-eval "set -- $palabras"
-"$cc" -o "$raiz/usa_menu" "$fuentes/tests/usa_menu.c" "$@"
-salida=$(printf 'h\nx\nH\nq\n' | $emulador "$raiz/usa_menu") || fallo "usa_menu: no saludó dos veces"
-esperada=$(printf '\nh) Saludar q) Salir: hola 1\n\nh) Saludar q) Salir: \n\nOpción incorrecta\n\n\nh) Saludar q) Salir: hola 2\n\nh) Saludar q) Salir: \n\nSaliendo')
-[ "$salida" = "$esperada" ] || fallo "usa_menu escribe «$salida»"
+enlazar usa_menu "--cflags --libs cuentas-menu" "$fuentes/tests/usa_menu.c"
+da usa_menu 'h\nx\nH\nq\n' '\nh) Saludar q) Salir: hola 1\n\nh) Saludar q) Salir: \n\nOpción incorrecta\n\n\nh) Saludar q) Salir: hola 2\n\nh) Saludar q) Salir: \n\nSaliendo'
 
 # Un <menu.h> ajeno, detrás de las opciones de los ficheros de pkg-config,
 # sigue siendo el que se incluye.
 mkdir "$raiz/ajena"
 echo '#define MENU_AJENO 1' >"$raiz/ajena/menu.h"
 printf '#include <menu.h>\n#include <cuentas/minmax.h>\n#include <cuentas/auxliares.h>\n#include <cuentas/menu.h>\n#ifndef MENU_AJENO\n#error\n#endif\n' >"$raiz/ajeno.c"
-opciones --cflags cuentas-minmax cuentas-auxliares cuentas-menu
-eval "set -- $palabras"
+eval "set -- $(pkg-config --cflags cuentas-minmax cuentas-auxliares cuentas-menu)"
 "$cc" -c -o "$raiz/ajeno.o" "$raiz/ajeno.c" "$@" -I"$raiz/ajena" ||
     fallo "las opciones de pkg-config tapan un <menu.h> ajeno"
 
