@@ -156,6 +156,11 @@ else()
 endif()
 target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
+# Clang escribe DWARF 5 con el fichero de cada unidad en la carpeta de
+# compilación (..), y gdb lo nombra entonces ../minmax/main.cpp; en DWARF 4
+# lo nombra minmax/main.cpp, como en los de GCC.
+target_compile_options(cuentas_codigo INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-gdwarf-4>
+  $<$<COMPILE_LANG_AND_ID:C,Clang>:-gdwarf-4>)
 
 # cuentas_fuentes_de_los_programas()
 #
