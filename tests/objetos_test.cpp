@@ -300,7 +300,8 @@ std::string macros_de_la_orden(const std::string &objeto)
 
 // Las unidades de los programas y el bucle de menú se compilan sin
 // _FORTIFY_SOURCE, aunque lo pongan las opciones de quien construye
-// (CPPFLAGS en un paquete de Debian): su orden lo quita detrás.
+// (CPPFLAGS en un paquete de Debian): su orden lo quita detrás. Y con el
+// protector de pila fuerte, que GCC y clang dicen con __SSP_STRONG__.
 TEST(unidades, sin_fortify_source_en_su_orden)
 {
 	if (std::string(GENERADOR) != "Ninja")
@@ -311,6 +312,7 @@ TEST(unidades, sin_fortify_source_en_su_orden)
 		std::string macros = macros_de_la_orden(objeto);
 		EXPECT_NE(macros.find("#define __cplusplus"), std::string::npos) << objeto << " sin su orden";
 		EXPECT_EQ(macros.find("#define _FORTIFY_SOURCE"), std::string::npos) << objeto;
+		EXPECT_NE(macros.find("#define __SSP_STRONG__ "), std::string::npos) << objeto;
 	}
 	EXPECT_GT(vistas, 0);
 }
@@ -363,11 +365,17 @@ TEST_P(programas, endurecido)
 	EXPECT_EQ(relro.size(), 1u) << "sin RELRO";
 	EXPECT_EQ(pila, std::vector<std::string>{"RW"}) << "sin segmento GNU_STACK, o pila ejecutable";
 
-	// main y, si lo enlaza, el bucle de menú.
+	// main y, si lo enlaza, el bucle de menú, donde el productor de sus
+	// registros lleva las opciones (GCC); clang no las escribe, y el
+	// protector se ve entonces en la orden de cada unidad (la prueba
+	// unidades.sin_fortify_source_en_su_orden).
 	auto vistas = vistas_por_gdb(p, {"main", "ejecutar_menu"});
 	ASSERT_TRUE(vistas.count("main"));
 	for (const auto &[r, vista] : vistas) {
 		std::vector<std::string> opciones = campos(vista.productor);
+		if (std::none_of(opciones.begin(), opciones.end(),
+		    [](const std::string &o) { return o.starts_with("-"); }))
+			continue;
 		EXPECT_TRUE(std::count(opciones.begin(), opciones.end(), "-fstack-protector-strong"))
 		    << r << ": " << vista.productor;
 	}
