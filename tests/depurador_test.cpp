@@ -133,8 +133,15 @@ struct sesion {
 
 void PrintTo(const sesion &s, std::ostream *os) { *os << s.programa; }
 
-// La orden de gdb que recorre la sesión.
-std::vector<std::string> orden_de_la_sesion(const sesion &s)
+// La orden que recorre la sesión con el depurador dado, gdb o lldb, y los
+// ficheros del depurador que dan lo que escribe.
+struct orden_de_sesion {
+	std::vector<std::string> orden;
+	std::vector<std::string> ficheros;
+	std::string carpeta;  // donde se ejecuta
+};
+
+orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador)
 {
 	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
 	std::string entrada = ejemplo + ".entrada";
@@ -147,8 +154,15 @@ std::vector<std::string> orden_de_la_sesion(const sesion &s)
 	std::ifstream argumentos(ejemplo + ".argumentos");
 	for (std::string a; std::getline(argumentos, a);)
 		orden += " " + a;
-	return orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden,
-	    construccion() + "/" + s.programa + "/" + s.programa});
+	const std::string programa = construccion() + "/" + s.programa + "/" + s.programa;
+	if (depurador == "gdb")
+		return {orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden, programa}), {GDB, DEPURAR_PY},
+		    DIR_FUENTES};
+	// lldb encuentra las fuentes desde la carpeta de compilación (véase el
+	// README).
+	return {{"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB, "-b", "-x",
+	    "-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY), "-o", orden, programa},
+	    {LLDB, DEPURAR_LLDB_PY}, construccion()};
 }
 
 std::string contenido(const std::string &fichero)
@@ -165,18 +179,21 @@ void mezclar(std::uint64_t &h, const std::string &bytes)
 	h = (h ^ 0xff) * 0x100000001b3;  // el fin de cada parte cuenta
 }
 
-// La clave de lo que da la sesión: su orden y el contenido de todo lo que
-// lee gdb al recorrerla (gdb mismo, el guion, el programa, su ejecución de
-// ejemplo y las fuentes que nombran sus registros).
-std::string clave(const std::vector<std::string> &orden, const sesion &s)
+// La clave de lo que da la sesión: su orden, su carpeta y el contenido de
+// todo lo que lee el depurador al recorrerla (él mismo, su guion, el
+// programa, su ejecución de ejemplo y las fuentes que nombran sus
+// registros).
+std::string clave(const orden_de_sesion &o, const sesion &s)
 {
 	std::uint64_t h = 0xcbf29ce484222325;
-	for (const std::string &a : orden)
+	for (const std::string &a : o.orden)
 		mezclar(h, a);
+	mezclar(h, o.carpeta);
 	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
-	std::vector<std::string> ficheros = {GDB, DEPURAR_PY,
-	    construccion() + "/" + s.programa + "/" + s.programa, ejemplo + ".entrada",
-	    ejemplo + ".argumentos"};
+	std::vector<std::string> ficheros = o.ficheros;
+	for (const std::string &f : {construccion() + "/" + s.programa + "/" + s.programa,
+	    ejemplo + ".entrada", ejemplo + ".argumentos"})
+		ficheros.push_back(f);
 	for (const std::string &f : lineas(contenido(std::string(DIR_CONSTRUCCION) + "/fuentes")))
 		ficheros.push_back(std::string(DIR_FUENTES) + "/" + f);
 	for (const std::string &f : ficheros)
@@ -192,27 +209,31 @@ std::string clave(const std::vector<std::string> &orden, const sesion &s)
 // clave (en un fichero nuevo que luego toma el nombre del guardado, así que
 // nadie lee uno a medias); los demás la leen de allí mientras la clave sea
 // la misma.
-const std::string &recorrido(const sesion &s)
+using sesion_con = std::tuple<sesion, std::string>;  // y su depurador
+
+const std::string &recorrido(const sesion_con &con)
 {
+	const auto &[s, depurador] = con;
+	const std::string nombre = std::string(s.programa) + "." + depurador;
 	static std::map<std::string, std::string> hechos;
-	auto [hecho, nuevo] = hechos.try_emplace(s.programa);
+	auto [hecho, nuevo] = hechos.try_emplace(nombre);
 	if (!nuevo)
 		return hecho->second;
 
 	const std::filesystem::path carpeta = std::string(DIR_CONSTRUCCION) + "/tests/recorridos";
 	std::filesystem::create_directories(carpeta);
-	const std::filesystem::path guardado = carpeta / (std::string(s.programa) + ".txt");
-	int cerrojo = open((carpeta / (std::string(s.programa) + ".cerrojo")).c_str(),
+	const std::filesystem::path guardado = carpeta / (nombre + ".txt");
+	int cerrojo = open((carpeta / (nombre + ".cerrojo")).c_str(),
 	    O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 	if (cerrojo >= 0)
 		flock(cerrojo, LOCK_EX);
-	const std::vector<std::string> orden = orden_de_la_sesion(s);
+	const orden_de_sesion orden = orden_de_la_sesion(s, depurador);
 	const std::string esta = clave(orden, s);
 	const std::string anterior = contenido(guardado);
 	if (anterior.starts_with(esta)) {
 		hecho->second = anterior.substr(esta.size());
 	} else {
-		ejecucion r = ejecutar(orden, "", ajustes_de_gdb());
+		ejecucion r = ejecutar(orden.orden, "", ajustes_de_gdb(orden.carpeta.c_str()));
 		EXPECT_FALSE(r.agotado) << "gdb no terminó en el plazo";
 		EXPECT_EQ(r.estado, 0) << r.salida;
 		hecho->second = r.salida;
@@ -228,12 +249,12 @@ const std::string &recorrido(const sesion &s)
 	return hecho->second;
 }
 
-class sesiones : public testing::TestWithParam<sesion> {};
+class sesiones : public testing::TestWithParam<sesion_con> {};
 
 TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 {
-	const sesion &s = GetParam();
-	const std::string &salida = recorrido(s);
+	const sesion &s = std::get<0>(GetParam());
+	const std::string &salida = recorrido(GetParam());
 	for (const rutina &r : s.rutinas) {
 		std::regex puesto(std::string("Breakpoint [0-9]+ at 0x[0-9a-f]+: file ([^\n]*/)?") +
 		    r.fuente + ", line [0-9]+\\.");
@@ -259,6 +280,7 @@ TEST_P(sesiones, ningun_valor_optimizado_y_cada_linea_con_su_fuente)
 	EXPECT_EQ(salida.find("<optimized out>"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
+	EXPECT_EQ(salida.find("Traceback"), std::string::npos) << salida;
 	EXPECT_NE(salida.find("exited normally]"), std::string::npos) << salida;
 }
 
@@ -290,7 +312,7 @@ TEST_P(sesiones, bt_desde_cada_rutina_llega_a_main_sin_intermediarios)
 TEST_P(sesiones, finish_muestra_el_resultado)
 {
 	const std::string &salida = recorrido(GetParam());
-	for (const auto &[r, valor] : GetParam().resultados) {
+	for (const auto &[r, valor] : std::get<0>(GetParam()).resultados) {
 		size_t fin = salida.find("\n@fin " + r + "\n");
 		ASSERT_NE(fin, std::string::npos) << r;
 		std::smatch m;
@@ -313,7 +335,7 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 		else if (!marco.empty())
 			vistos.emplace_back(marco, l);
 	}
-	for (const auto &dato : GetParam().datos_de_fuera)
+	for (const auto &dato : std::get<0>(GetParam()).datos_de_fuera)
 		EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [&](const auto &v) {
 			return v.first == dato.first && v.second.starts_with(dato.second);
 		})) << dato.first << ": " << dato.second;
@@ -412,8 +434,20 @@ const std::vector<sesion> las_sesiones = {
 	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones, testing::ValuesIn(las_sesiones),
-	[](const auto &info) { return std::string(info.param.programa); });
+// gdb y, donde lo hay, lldb.
+std::vector<std::string> depuradores()
+{
+	std::vector<std::string> d = {"gdb"};
+	if (!std::string(LLDB).empty())
+		d.push_back("lldb");
+	return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones,
+	testing::Combine(testing::ValuesIn(las_sesiones), testing::ValuesIn(depuradores())),
+	[](const auto &info) {
+		return std::string(std::get<0>(info.param).programa) + "_" + std::get<1>(info.param);
+	});
 
 // Un programa nuevo no se queda sin su sesión.
 TEST(sesiones_de, cada_programa_construido)
