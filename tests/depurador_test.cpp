@@ -102,6 +102,22 @@ TEST_P(objetos, info_functions_lista_cada_rutina_con_su_linea)
 		    << r << " no está en " << o.fuente << ":\n" << del_fichero;
 }
 
+// lldb también: cada rutina con su línea, en el fichero de su unidad.
+TEST_P(objetos, lldb_ve_cada_rutina_con_su_linea)
+{
+	if (std::string(LLDB).empty())
+		GTEST_SKIP() << "sin lldb";
+	const objeto &o = GetParam();
+	std::string salida = salida_de({"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB, "-b",
+	    "-x", "-o", "image lookup -r -F .", construccion() + "/" + o.ruta},
+	    ajustes_de_gdb(DIR_FUENTES));
+	std::string fichero = std::filesystem::path(o.fuente).filename().string();
+	for (const std::string &r : o.rutinas)
+		EXPECT_TRUE(std::regex_search(salida, std::regex("`(::)?" + r + "(\\([^\n]*\\))? at " +
+		    fichero + ":[0-9]+")))
+		    << r << " no está en " << fichero << ":\n" << salida;
+}
+
 INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	objeto{"minmax/main.o", "minmax/main.cpp",
 	    {"main", "leer_lista", "calcular_extremos", "mostrar_resultados"}},
