@@ -6,16 +6,18 @@
 # que usa calcular_extremos de main.o, y uno con su propia tabla de opciones
 # que solo usa el bucle de menú. Las opciones de pkg-config no tapan
 # las cabeceras de otros: un <menu.h> ajeno (el de ncurses) se sigue
-# encontrando. En una compilación cruzada, CC y OBJCOPY son los de la otra
+# encontrando. Los programas de C se compilan también como C++, con CXX.
+# En una compilación cruzada, CC, CXX y OBJCOPY son los de la otra
 # arquitectura y lo enlazado corre bajo EMULADOR.
 #
-#   tests/enlazar.sh CARPETA_DEL_PROYECTO MINMAX CC OBJCOPY [EMULADOR]
+#   tests/enlazar.sh CARPETA_DEL_PROYECTO MINMAX CC CXX OBJCOPY [EMULADOR]
 set -eu
 fuentes=$1
 minmax=$2
 cc=$3
-objcopy=$4
-emulador=${5:-}
+cxx=$4
+objcopy=$5
+emulador=${6:-}
 
 raiz=$(mktemp -d)
 trap 'rm -rf "$raiz"' EXIT
@@ -24,17 +26,25 @@ fallo() {
 	exit 1
 }
 
-# enlazar PROGRAMA "OPCIÓN..." FICHERO...: compila y enlaza $raiz/PROGRAMA
-# con los ficheros y lo que escribe pkg-config con esas opciones, evaluado
-# como en las recetas del README: pkg-config escapa los blancos de las
-# rutas, y solo una shell que evalúa lo que escribe (eval, make) los lee.
+# enlazar COMPILADOR PROGRAMA "OPCIÓN..." FICHERO...: compila y enlaza
+# $raiz/PROGRAMA con los ficheros y lo que escribe pkg-config con esas
+# opciones, evaluado como en las recetas del README: pkg-config escapa los
+# blancos de las rutas, y solo una shell que evalúa lo que escribe (eval,
+# make) los lee.
 enlazar() {
-	destino=$raiz/$1
-	opciones=$2
-	shift 2
+	compilador=$1
+	destino=$raiz/$2
+	opciones=$3
+	shift 3
 	# shellcheck disable=SC2086
 	eval "set -- \"\$@\" $(pkg-config $opciones)"
-	"$cc" -o "$destino" "$@"
+	"$compilador" -o "$destino" "$@"
+}
+
+# en_cxx FICHERO.c: una copia como FICHERO.cpp, para compilarlo como C++.
+en_cxx() {
+	cp "$1" "$raiz/$(basename "$1" .c).cpp"
+	echo "$raiz/$(basename "$1" .c).cpp"
 }
 
 # da PROGRAMA ENTRADA ESPERADA: $raiz/PROGRAMA con esa entrada termina bien
@@ -47,15 +57,18 @@ da() {
 	[ "$salida" = "$esperada" ] || fallo "$1 escribe «$salida»"
 }
 
-# Las siete rutinas de auxliares.o desde C.
-enlazar usa_auxliares "--cflags --libs cuentas-auxliares" "$fuentes/tests/usa_auxliares.c"
-da usa_auxliares '1 2 3\n' \
-    '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00 )\n( -3.00   6.00  -3.00 )\n32.00 5.00'
+# Las siete rutinas de auxliares.o desde C y desde C++.
+enlazar "$cc" usa_auxliares "--cflags --libs cuentas-auxliares" "$fuentes/tests/usa_auxliares.c"
+enlazar "$cxx" usa_auxliares_cxx "--cflags --libs cuentas-auxliares" "$(en_cxx "$fuentes/tests/usa_auxliares.c")"
+for p in usa_auxliares usa_auxliares_cxx; do
+	da $p '1 2 3\n' \
+	    '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00 )\n( -3.00   6.00  -3.00 )\n32.00 5.00'
+done
 
 # minmax otra vez, desde main.o y el bucle de menú: el mismo diálogo.
 eval "set -- $(pkg-config --variable=objeto cuentas-minmax)"
 objeto=$1
-enlazar minmax "--libs cuentas-minmax" "$objeto"
+enlazar "$cc" minmax "--libs cuentas-minmax" "$objeto"
 $emulador "$raiz/minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.salida"
 $emulador "$minmax" <"$fuentes/minmax/ejemplo.entrada" >"$raiz/minmax.esperada"
 cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de nuevo dice otra cosa"
@@ -63,12 +76,19 @@ cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de n
 # Un programa con su propio main: main.o se enlaza con su main debilitado,
 # y gana el del programa.
 "$objcopy" --weaken-symbol=main "$objeto" "$raiz/extremos.o"
-enlazar usa_extremos "--cflags --libs cuentas-minmax" "$fuentes/tests/usa_extremos.c" "$raiz/extremos.o"
-da usa_extremos '' '\nEl valor mínimo es -7\n\nEl valor máximo es 12\n\nEl valor medio es  2'
+enlazar "$cc" usa_extremos "--cflags --libs cuentas-minmax" "$fuentes/tests/usa_extremos.c" "$raiz/extremos.o"
+enlazar "$cxx" usa_extremos_cxx "--cflags --libs cuentas-minmax" "$(en_cxx "$fuentes/tests/usa_extremos.c")" \
+    "$raiz/extremos.o"
+for p in usa_extremos usa_extremos_cxx; do
+	da $p '' '\nEl valor mínimo es -7\n\nEl valor máximo es 12\n\nEl valor medio es  2'
+done
 
 # Un programa en C con su propia tabla de opciones y solo el bucle de menú.
-enlazar usa_menu "--cflags --libs cuentas-menu" "$fuentes/tests/usa_menu.c"
-da usa_menu 'h\nx\nH\nq\n' '\nh) Saludar q) Salir: hola 1\n\nh) Saludar q) Salir: \n\nOpción incorrecta\n\n\nh) Saludar q) Salir: hola 2\n\nh) Saludar q) Salir: \n\nSaliendo'
+enlazar "$cc" usa_menu "--cflags --libs cuentas-menu" "$fuentes/tests/usa_menu.c"
+enlazar "$cxx" usa_menu_cxx "--cflags --libs cuentas-menu" "$(en_cxx "$fuentes/tests/usa_menu.c")"
+for p in usa_menu usa_menu_cxx; do
+	da $p 'h\nx\nH\nq\n' '\nh) Saludar q) Salir: hola 1\n\nh) Saludar q) Salir: \n\nOpción incorrecta\n\n\nh) Saludar q) Salir: hola 2\n\nh) Saludar q) Salir: \n\nSaliendo'
+done
 
 # Un <menu.h> ajeno, detrás de las opciones de los ficheros de pkg-config,
 # sigue siendo el que se incluye.
@@ -79,4 +99,4 @@ eval "set -- $(pkg-config --cflags cuentas-minmax cuentas-auxliares cuentas-menu
 "$cc" -c -o "$raiz/ajeno.o" "$raiz/ajeno.c" "$@" -I"$raiz/ajena" ||
     fallo "las opciones de pkg-config tapan un <menu.h> ajeno"
 
-echo "enlazar: las cuatro recetas enlazan y dan lo esperado"
+echo "enlazar: las cuatro recetas enlazan, desde C y desde C++, y dan lo esperado"

@@ -1,15 +1,16 @@
 #!/bin/sh
 # Instala la compilación en una carpeta temporal, con --prefix (con un
-# blanco) y con DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh, que recibe CC,
-# OBJCOPY y EMULADOR.
+# blanco) y con DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh,
+# que recibe CC, CXX, OBJCOPY y EMULADOR.
 #
-#   tests/enlazar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO CC OBJCOPY [EMULADOR]
+#   tests/enlazar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO CC CXX OBJCOPY [EMULADOR]
 set -eu
 construccion=$1
 fuentes=$2
 cc=$3
-objcopy=$4
-emulador=${5:-}
+cxx=$4
+objcopy=$5
+emulador=${6:-}
 
 raiz=$(mktemp -d)
 trap 'rm -rf "$raiz"' EXIT
@@ -74,5 +75,5 @@ done
 [ "$(pkg-config --modversion cuentas-menu)" = "$(pkg-config --modversion cuentas-minmax)" ] ||
     fallo "cuentas-menu no es de la versión de cuentas-minmax"
 
-sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$objcopy" "$emulador"
+sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$cxx" "$objcopy" "$emulador"
 echo "enlazar_instalado: instalado con --prefix y con DESTDIR"

@@ -1,6 +1,7 @@
 /*
- * Un programa en C con su propia tabla de opciones para el bucle de menú de
- * libmenu.a: la H cuenta los saludos de main y los escribe.
+ * Un programa en C (y en C++) con su propia tabla de opciones para el
+ * bucle de menú de libmenu.a: la H cuenta los saludos de main y los
+ * escribe.
  */
 
 #include <stdio.h>
@@ -9,7 +10,7 @@
 
 static void saludar(void *datos)
 {
-	int *saludos = datos;
+	int *saludos = (int *)datos;
 
 	printf("hola %d\n", ++*saludos);
 }
