@@ -175,10 +175,16 @@ orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador
 		return {orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden, programa}), {GDB, DEPURAR_PY},
 		    DIR_FUENTES};
 	// lldb encuentra las fuentes desde la carpeta de compilación (véase el
-	// README).
-	return {{"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB, "-b", "-x",
-	    "-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY), "-o", orden, programa},
-	    {LLDB, DEPURAR_LLDB_PY}, construccion()};
+	// README); si los registros las buscan en CUENTAS_FUENTES, que puede no
+	// estar instalada, se le dice que están en el proyecto.
+	std::vector<std::string> lldb = {"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB,
+	    "-b", "-x"};
+	if (!std::string(CUENTAS_FUENTES).empty())
+		lldb.insert(lldb.end(), {"-o", "settings set target.source-map " +
+		    entre_comillas(CUENTAS_FUENTES) + " " + entre_comillas(DIR_FUENTES)});
+	lldb.insert(lldb.end(), {"-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY),
+	    "-o", orden, programa});
+	return {lldb, {LLDB, DEPURAR_LLDB_PY}, construccion()};
 }
 
 std::string contenido(const std::string &fichero)
