@@ -94,10 +94,20 @@ def linea(depurador, marco):
 
 
 def ultima_linea(marco):
-    # La llave que cierra la rutina: la línea de su última instrucción.
-    destino = marco.GetThread().GetProcess().GetTarget()
-    fin = marco.GetFunction().GetEndAddress().GetFileAddress() - 1
-    return destino.ResolveFileAddress(fin).GetLineEntry().GetLine()
+    # La llave que cierra la rutina: la mayor de sus líneas (clang pone al
+    # final el salto de vuelta de un bucle, con la línea del bucle).
+    funcion = marco.GetFunction()
+    desde = funcion.GetStartAddress().GetFileAddress()
+    hasta = funcion.GetEndAddress().GetFileAddress()
+    fichero = marco.GetLineEntry().GetFileSpec()
+    unidad = marco.GetCompileUnit()
+    lineas = [0]
+    for i in range(unidad.GetNumLineEntries()):
+        entrada = unidad.GetLineEntryAtIndex(i)
+        if (desde <= entrada.GetStartAddress().GetFileAddress() < hasta
+                and entrada.GetFileSpec() == fichero):
+            lineas.append(entrada.GetLine())
+    return max(lineas)
 
 
 def marcos_de_fuera(hilo):
