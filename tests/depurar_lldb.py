@@ -99,13 +99,15 @@ def ultima_linea(marco):
     funcion = marco.GetFunction()
     desde = funcion.GetStartAddress().GetFileAddress()
     hasta = funcion.GetEndAddress().GetFileAddress()
-    fichero = marco.GetLineEntry().GetFileSpec()
+    # Por su nombre: con target.source-map, el marco da la ruta cambiada y
+    # la unidad la de sus registros.
+    fichero = marco.GetLineEntry().GetFileSpec().GetFilename()
     unidad = marco.GetCompileUnit()
     lineas = [0]
     for i in range(unidad.GetNumLineEntries()):
         entrada = unidad.GetLineEntryAtIndex(i)
         if (desde <= entrada.GetStartAddress().GetFileAddress() < hasta
-                and entrada.GetFileSpec() == fichero):
+                and entrada.GetFileSpec().GetFilename() == fichero):
             lineas.append(entrada.GetLine())
     return max(lineas)
 
