@@ -42,9 +42,19 @@ std::vector<std::string> orden_de_gdb(const std::vector<std::string> &argumentos
 	return orden;
 }
 
-// gdb se ejecuta desde la carpeta del proyecto, como en el README, o desde la
-// que se diga, y escribe sus errores con su salida.
-ajustes ajustes_de_gdb(const char *desde = DIR_FUENTES)
+// lldb con esos argumentos: el de Debian 12 necesita que se le diga dónde está
+// su Python.
+std::vector<std::string> orden_de_lldb(const std::vector<std::string> &argumentos)
+{
+	std::vector<std::string> orden = {"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB,
+	    "-b", "-x"};
+	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+	return orden;
+}
+
+// El depurador se ejecuta desde la carpeta del proyecto, como en el README,
+// o desde la que se diga, y escribe sus errores con su salida.
+ajustes ajustes_del_depurador(const char *desde = DIR_FUENTES)
 {
 	ajustes como{.plazo_ms = plazo_de_las_herramientas_ms};
 	como.carpeta = desde;
@@ -55,7 +65,7 @@ ajustes ajustes_de_gdb(const char *desde = DIR_FUENTES)
 // gdb con esos argumentos.
 std::string gdb(const std::vector<std::string> &argumentos, const std::string &desde = DIR_FUENTES)
 {
-	return salida_de(orden_de_gdb(argumentos), ajustes_de_gdb(desde.c_str()));
+	return salida_de(orden_de_gdb(argumentos), ajustes_del_depurador(desde.c_str()));
 }
 
 // Entre comillas para gdb, que parte en palabras lo que le dan algunas
@@ -108,9 +118,8 @@ TEST_P(objetos, lldb_ve_cada_rutina_con_su_linea)
 	if (std::string(LLDB).empty())
 		GTEST_SKIP() << "sin lldb";
 	const objeto &o = GetParam();
-	std::string salida = salida_de({"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB, "-b",
-	    "-x", "-o", "image lookup -r -F .", construccion() + "/" + o.ruta},
-	    ajustes_de_gdb(DIR_FUENTES));
+	std::string salida = salida_de(orden_de_lldb({"-o", "image lookup -r -F .",
+	    construccion() + "/" + o.ruta}), ajustes_del_depurador());
 	std::string fichero = std::filesystem::path(o.fuente).filename().string();
 	for (const std::string &r : o.rutinas)
 		EXPECT_TRUE(std::regex_search(salida, std::regex("`(::)?" + r + "(\\([^\n]*\\))? at " +
@@ -177,14 +186,13 @@ orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador
 	// lldb encuentra las fuentes desde la carpeta de compilación (véase el
 	// README); si los registros las buscan en CUENTAS_FUENTES, que puede no
 	// estar instalada, se le dice que están en el proyecto.
-	std::vector<std::string> lldb = {"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB,
-	    "-b", "-x"};
+	std::vector<std::string> lldb;
 	if (!std::string(CUENTAS_FUENTES).empty())
-		lldb.insert(lldb.end(), {"-o", "settings set target.source-map " +
-		    entre_comillas(CUENTAS_FUENTES) + " " + entre_comillas(DIR_FUENTES)});
+		lldb = {"-o", "settings set target.source-map " + entre_comillas(CUENTAS_FUENTES) + " " +
+		    entre_comillas(DIR_FUENTES)};
 	lldb.insert(lldb.end(), {"-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY),
 	    "-o", orden, programa});
-	return {lldb, {LLDB, DEPURAR_LLDB_PY}, construccion()};
+	return {orden_de_lldb(lldb), {LLDB, DEPURAR_LLDB_PY}, construccion()};
 }
 
 std::string contenido(const std::string &fichero)
@@ -255,7 +263,7 @@ const std::string &recorrido(const sesion_con &con)
 	if (anterior.starts_with(esta)) {
 		hecho->second = anterior.substr(esta.size());
 	} else {
-		ejecucion r = ejecutar(orden.orden, "", ajustes_de_gdb(orden.carpeta.c_str()));
+		ejecucion r = ejecutar(orden.orden, "", ajustes_del_depurador(orden.carpeta.c_str()));
 		EXPECT_FALSE(r.agotado) << "gdb no terminó en el plazo";
 		EXPECT_EQ(r.estado, 0) << r.salida;
 		hecho->second = r.salida;
