@@ -16,7 +16,7 @@
 //   línea.
 // Una salida a una tubería o a un fichero con la entrada de otro sitio
 // conserva su búfer completo.
-inline void avisos_visibles()
+static inline void avisos_visibles()
 {
 	std::setvbuf(stdin, nullptr, _IOLBF, BUFSIZ);
 	if (isatty(STDIN_FILENO))

@@ -7,13 +7,9 @@
 // estándar llegó a escribirse y la entrada estándar no falló; si no, 1, tras
 // decir en la salida de errores lo que falló, porque una salida perdida o una
 // entrada que no se pudo leer no son un éxito. El fin de la entrada no es un
-// fallo.
-//
-// Una lectura con formato que se queda sin memoria para el texto de un
-// número (millones de cifras con poca memoria) da EOF con errno ENOMEM y no
-// marca el error de la entrada, así que quien lee lo marca: escribir en la
-// entrada estándar, que es solo de lectura, falla y lo marca.
-[[nodiscard]] inline int estado_final(const char *programa, int estado)
+// fallo. Una lectura que se quedó sin memoria la marca comprobar_lectura
+// (lectura.h).
+[[nodiscard]] static inline int estado_final(const char *programa, int estado)
 {
 	// Un vaciado anterior pudo fallar y perder su parte aunque este salga
 	// bien (un disco que se llenó y luego tuvo sitio): ferror lo recuerda.

@@ -2,8 +2,9 @@
 
 #include "auxiliares.h"
 
-#include <cerrno>
 #include <cstdio>
+
+#include "lectura.h"
 
 // Si una lectura falla, el elemento no cambia y el texto que la detuvo
 // detiene también todas las siguientes.
@@ -12,8 +13,7 @@ void leer_matriz(float A[][3])
 	for (int i = 0; i < 3; i++)
 		for (int j = 0; j < 3; j++) {
 			std::printf("A[%d][%d] = ? ", i, j);
-			if (std::scanf("%f%*c", &A[i][j]) == EOF && errno == ENOMEM)
-				std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+			comprobar_lectura(std::scanf("%f%*c", &A[i][j]));
 		}
 }
 
@@ -31,8 +31,7 @@ void leer_vector(float *v)
 {
 	for (int i = 0; i < 3; i++) {
 		std::printf("v[%d] = ? ", i);
-		if (std::scanf("%f%*c", &v[i]) == EOF && errno == ENOMEM)
-			std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+		comprobar_lectura(std::scanf("%f%*c", &v[i]));
 	}
 }
 

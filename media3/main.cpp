@@ -1,8 +1,8 @@
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 
 #include "avisos.h"
+#include "lectura.h"
 #include "salida.h"
 
 // Un número fuera del rango de int se guarda como el límite más cercano, no
@@ -20,9 +20,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 
 	avisos_visibles();
 	std::fprintf(stdout, "Escriba tres números enteros: ");
-	if (std::fscanf(stdin, "%ld %ld %ld", &leidos[0], &leidos[1], &leidos[2]) == EOF &&
-	    errno == ENOMEM)
-		std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+	comprobar_lectura(std::fscanf(stdin, "%ld %ld %ld", &leidos[0], &leidos[1], &leidos[2]));
 
 	int num1 = a_entero(leidos[0]);
 	int num2 = a_entero(leidos[1]);

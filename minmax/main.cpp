@@ -1,10 +1,10 @@
 #include "minmax.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 
 #include "avisos.h"
+#include "lectura.h"
 #include "menu.h"
 #include "salida.h"
 
@@ -73,8 +73,7 @@ void leer_lista(int *lista, int num_elementos)
 	for (int i = 0; i < num_elementos; i++) {
 		long elemento = lista[i];
 		std::printf("Elemento nº %d: ", i);
-		if (std::scanf("%ld%*c", &elemento) == EOF && errno == ENOMEM)
-			std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+		comprobar_lectura(std::scanf("%ld%*c", &elemento));
 		lista[i] = a_entero(elemento);
 	}
 }

@@ -1,9 +1,9 @@
 #include "sumaresta.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "avisos.h"
+#include "lectura.h"
 #include "menu.h"
 #include "salida.h"
 
@@ -83,8 +83,7 @@ void pedir_matriz(float m[][2], int num_filas, int num_columnas)
 	for (int i = 0; i < num_filas; i++)
 		for (int j = 0; j < num_columnas; j++) {
 			std::printf("matriz[%d][%d] = ? ", i, j);
-			if (std::scanf("%f%*c", &m[i][j]) == EOF && errno == ENOMEM)
-				std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+			comprobar_lectura(std::scanf("%f%*c", &m[i][j]));
 		}
 }
 

@@ -261,22 +261,54 @@ TEST_P(con_la_salida_llena, salida_perdida_no_es_exito)
 	EXPECT_EQ(r.errores, salida_perdida() + c.errores);
 }
 
-void falla_sin_memoria_para_un_numero(const std::string &antes)
-{
 #if defined(__SANITIZE_ADDRESS__)
-	GTEST_SKIP() << "AddressSanitizer reserva más memoria que el límite";
+constexpr bool con_address_sanitizer = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-	GTEST_SKIP() << "AddressSanitizer reserva más memoria que el límite";
+constexpr bool con_address_sanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool con_address_sanitizer = false;
 #endif
-#endif
-	if (emulada({}).size() > 0 || std::getenv("CUENTAS_ENVOLTORIO"))
-		GTEST_SKIP() << "el emulador o el envoltorio necesitan más memoria que el límite";
+
+std::vector<lectura> donde_cabe_el_limite(std::vector<lectura> lecturas)
+{
+	if (con_address_sanitizer || !emulada({}).empty() || std::getenv("CUENTAS_ENVOLTORIO"))
+		lecturas.clear();
+	return lecturas;
+}
+
+std::vector<lectura> donde_se_puede_quitar_la_memoria(std::vector<lectura> lecturas)
+{
+	if (con_address_sanitizer)
+		lecturas.clear();
+	return lecturas;
+}
+
+// Los programas sin lecturas (volumen) no tienen casos.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(numero_sin_memoria);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(buferes_sin_memoria);
+
+TEST_P(numero_sin_memoria, es_un_fallo_de_la_entrada)
+{
 	std::vector<std::string> orden = {"sh", "-c", "ulimit -v 30000 && exec \"$@\"", "sh"};
 	for (const std::string &a : orden_del_programa({}))
 		orden.push_back(a);
-	ejecucion r = ejecutar(orden, antes + std::string(20000000, '1') + "\n");
+	ejecucion r = ejecutar(orden, GetParam().antes + std::string(20000000, '1') + "\n");
 	EXPECT_FALSE(r.agotado);
 	EXPECT_EQ(r.estado, 1);
 	EXPECT_EQ(r.errores, entrada_fallida());
+}
+
+TEST_P(buferes_sin_memoria, el_fin_de_la_entrada_no_es_un_fallo)
+{
+	const std::string &entrada = GetParam().antes;
+	ejecucion con_memoria = ejecutar(orden_del_programa({}), entrada);
+	ASSERT_EQ(con_memoria.estado, 0);
+	std::vector<std::string> orden = {"env", "LD_PRELOAD=" SIN_MALLOC};
+	for (const std::string &a : orden_del_programa({}))
+		orden.push_back(a);
+	ejecucion r = ejecutar(orden, entrada);
+	EXPECT_FALSE(r.agotado);
+	EXPECT_EQ(r.salida, con_memoria.salida);
+	EXPECT_EQ(r.estado, 0);
+	EXPECT_EQ(r.errores, "");
 }

@@ -55,10 +55,28 @@ std::vector<std::string> orden_del_programa(const std::vector<std::string> &argu
 // derecha, « nan» es justo lo que se escribe sin signo.
 std::string nan_sin_signo(std::string salida);
 
-// Con poca memoria (ulimit -v), la biblioteca de C no puede leer un número
-// de veinte millones de cifras: el programa, con esa entrada tras el texto
-// dado, termina con 1 y lo dice, como con cualquier lectura fallida.
-void falla_sin_memoria_para_un_numero(const std::string &antes);
+// Cada lectura de números de un programa, por lo que se teclea antes de
+// llegar a ella.
+struct lectura {
+	const char *nombre;
+	std::string antes;
+};
+
+// Con poca memoria (ulimit -v), la biblioteca de C no puede leer en una
+// lectura un número de veinte millones de cifras: el programa termina con 1
+// y lo dice, como con cualquier lectura fallida. Las lecturas en que eso se
+// prueba: ninguna bajo el emulador o un envoltorio, que necesitan más
+// memoria que el límite, ni con AddressSanitizer, que reserva más.
+class numero_sin_memoria : public testing::TestWithParam<lectura> {};
+std::vector<lectura> donde_cabe_el_limite(std::vector<lectura> lecturas);
+
+// Sin memoria para los búferes de la biblioteca de C (toda petición de
+// 1 KiB o más falla), la entrada que acaba en una lectura es solo su fin:
+// el programa escribe lo mismo que con memoria y termina con 0, sin nada en
+// la salida de errores. Ninguna con AddressSanitizer, que da su propio
+// malloc.
+class buferes_sin_memoria : public testing::TestWithParam<lectura> {};
+std::vector<lectura> donde_se_puede_quitar_la_memoria(std::vector<lectura> lecturas);
 
 // gtest muestra el caso por su nombre, no por sus bytes.
 inline void PrintTo(const caso &c, std::ostream *os) { *os << c.nombre; }

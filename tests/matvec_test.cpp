@@ -131,10 +131,11 @@ INSTANTIATE_TEST_SUITE_P(matvec, en_terminal, testing::Values(
 	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
 	nombre_del_caso<dialogo>);
 
-// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
-TEST(matvec, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
-{
-	falla_sin_memoria_para_un_numero("");
-}
+// Cada lectura de números, tras lo que se teclea para llegar a ella.
+const std::vector<lectura> lecturas = {{"matriz", ""}, {"vector", "1 2 3 4 5 6 7 8 9\n"}};
+INSTANTIATE_TEST_SUITE_P(matvec, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
+	nombre_del_caso<lectura>);
+INSTANTIATE_TEST_SUITE_P(matvec, buferes_sin_memoria,
+	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 }  // namespace

@@ -45,10 +45,11 @@ INSTANTIATE_TEST_SUITE_P(media3, en_terminal, testing::Values(
 	dialogo{"ctrl_d", {}, {{pedir, ctrl_d}}, media("0, 0 y 0 es 0")}),
 	nombre_del_caso<dialogo>);
 
-// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
-TEST(media3, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
-{
-	falla_sin_memoria_para_un_numero("");
-}
+// Cada lectura de números, tras lo que se teclea para llegar a ella.
+const std::vector<lectura> lecturas = {{"tres_enteros", ""}};
+INSTANTIATE_TEST_SUITE_P(media3, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
+	nombre_del_caso<lectura>);
+INSTANTIATE_TEST_SUITE_P(media3, buferes_sin_memoria,
+	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 }  // namespace

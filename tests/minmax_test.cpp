@@ -171,10 +171,11 @@ INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
 	    menu + incorrecta + leida + menu + saliendo}),
 	nombre_del_caso<dialogo>);
 
-// Tras elegir A, un número que la biblioteca de C no puede leer sin más memoria.
-TEST(minmax, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
-{
-	falla_sin_memoria_para_un_numero("a\n");
-}
+// Cada lectura de números, tras lo que se teclea para llegar a ella.
+const std::vector<lectura> lecturas = {{"lista", "a\n"}};
+INSTANTIATE_TEST_SUITE_P(minmax, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
+	nombre_del_caso<lectura>);
+INSTANTIATE_TEST_SUITE_P(minmax, buferes_sin_memoria,
+	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 }  // namespace

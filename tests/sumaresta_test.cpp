@@ -175,10 +175,12 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, en_terminal, testing::Values(
 	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}),
 	nombre_del_caso<dialogo>);
 
-// Tras elegir A, un número que la biblioteca de C no puede leer sin más memoria.
-TEST(sumaresta, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
-{
-	falla_sin_memoria_para_un_numero("a\n");
-}
+// Cada lectura de números, tras lo que se teclea para llegar a ella.
+const std::vector<lectura> lecturas = {
+	{"primera_matriz", "a\n"}, {"segunda_matriz", "a\n1\n2\n3\n4\n"}};
+INSTANTIATE_TEST_SUITE_P(sumaresta, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
+	nombre_del_caso<lectura>);
+INSTANTIATE_TEST_SUITE_P(sumaresta, buferes_sin_memoria,
+	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 }  // namespace

@@ -156,10 +156,11 @@ INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(
 	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}),
 	nombre_del_caso<dialogo>);
 
-// Tras el primer aviso, un número que la biblioteca de C no puede leer sin más memoria.
-TEST(vectores, sin_memoria_para_un_numero_es_un_fallo_de_la_entrada)
-{
-	falla_sin_memoria_para_un_numero("");
-}
+// Cada lectura de números, tras lo que se teclea para llegar a ella.
+const std::vector<lectura> lecturas = {{"primer_vector", ""}, {"segundo_vector", "1 2 3\n"}};
+INSTANTIATE_TEST_SUITE_P(vectores, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
+	nombre_del_caso<lectura>);
+INSTANTIATE_TEST_SUITE_P(vectores, buferes_sin_memoria,
+	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 }  // namespace

@@ -3,15 +3,15 @@
 
 #include "auxliares.h"
 
-#include <cerrno>
 #include <cstdio>
+
+#include "lectura.h"
 
 // Si la lectura falla, las componentes que no llegó a convertir no cambian.
 void leer_vector(float *x)
 {
 	std::printf("\n\nEscriba las componentes del vector: ");
-	if (std::scanf("%f %f %f%*c", &x[0], &x[1], &x[2]) == EOF && errno == ENOMEM)
-		std::fputc('\0', stdin);  // marca el error de la entrada (comun/salida.h)
+	comprobar_lectura(std::scanf("%f %f %f%*c", &x[0], &x[1], &x[2]));
 }
 
 void escribir_vector(const float *x)
