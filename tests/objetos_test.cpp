@@ -224,14 +224,15 @@ TEST_P(objetos, cada_fuente_que_nombra_se_instala)
 	se_instala_cada_fuente_nombrada(ruta(GetParam().ruta), GetParam().fuente);
 }
 
-TEST_P(objetos, define_sus_rutinas_sin_decorar)
+// A la vista de quien lo enlaza (globales o débiles), sus rutinas, sin
+// decorar, y nada más: otra rutina suya podría chocar con una del programa
+// que lo enlaza.
+TEST_P(objetos, define_sus_rutinas_y_nada_mas)
 {
-	auto definidos = simbolos({"--defined-only"}, ruta(GetParam().ruta));
-	for (const auto &[rutina, nombres] : GetParam().rutinas) {
-		auto s = definidos.find(rutina);
-		ASSERT_NE(s, definidos.end()) << rutina;
-		EXPECT_EQ(s->second, 'T') << rutina;
-	}
+	std::multimap<std::string, char> esperados;
+	for (const auto &[rutina, nombres] : GetParam().rutinas)
+		esperados.emplace(rutina, 'T');
+	EXPECT_EQ(simbolos({"--defined-only", "--extern-only"}, ruta(GetParam().ruta)), esperados);
 }
 
 TEST_P(objetos, nombra_parametros_y_locales_con_su_fuente)
