@@ -9,7 +9,6 @@
 // las de los presets.
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -158,11 +157,9 @@ struct sesion {
 
 void PrintTo(const sesion &s, std::ostream *os) { *os << s.programa; }
 
-// La orden que recorre la sesión con el depurador dado, gdb o lldb, y los
-// ficheros del depurador que dan lo que escribe.
+// La orden que recorre la sesión con el depurador dado, gdb o lldb.
 struct orden_de_sesion {
 	std::vector<std::string> orden;
-	std::vector<std::string> ficheros;
 	std::string carpeta;  // donde se ejecuta
 };
 
@@ -181,8 +178,7 @@ orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador
 		orden += " " + a;
 	const std::string programa = construccion() + "/" + s.programa + "/" + s.programa;
 	if (depurador == "gdb")
-		return {orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden, programa}), {GDB, DEPURAR_PY},
-		    DIR_FUENTES};
+		return {orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden, programa}), DIR_FUENTES};
 	// lldb encuentra las fuentes desde la carpeta de compilación (véase el
 	// README); si los registros las buscan en CUENTAS_FUENTES, que puede no
 	// estar instalada, se le dice que están en el proyecto.
@@ -192,7 +188,7 @@ orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador
 		    entre_comillas(DIR_FUENTES)};
 	lldb.insert(lldb.end(), {"-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY),
 	    "-o", orden, programa});
-	return {orden_de_lldb(lldb), {LLDB, DEPURAR_LLDB_PY}, construccion()};
+	return {orden_de_lldb(lldb), construccion()};
 }
 
 std::string contenido(const std::string &fichero)
@@ -201,44 +197,19 @@ std::string contenido(const std::string &fichero)
 	return std::string((std::istreambuf_iterator<char>(f)), {});
 }
 
-// FNV-1a de 64 bits: basta para saber si algo cambió.
-void mezclar(std::uint64_t &h, const std::string &bytes)
+// Lo que escribe el depurador al final de una sesión que salió bien.
+bool salio_bien(const std::string &salida)
 {
-	for (unsigned char c : bytes)
-		h = (h ^ c) * 0x100000001b3;
-	h = (h ^ 0xff) * 0x100000001b3;  // el fin de cada parte cuenta
+	return salida.find("exited normally]") != std::string::npos;
 }
 
-// La clave de lo que da la sesión: su orden, su carpeta y el contenido de
-// todo lo que lee el depurador al recorrerla (él mismo, su guion, el
-// programa, su ejecución de ejemplo y las fuentes que nombran sus
-// registros).
-std::string clave(const orden_de_sesion &o, const sesion &s)
-{
-	std::uint64_t h = 0xcbf29ce484222325;
-	for (const std::string &a : o.orden)
-		mezclar(h, a);
-	mezclar(h, o.carpeta);
-	const std::string ejemplo = std::string(DIR_FUENTES) + "/" + s.programa + "/ejemplo";
-	std::vector<std::string> ficheros = o.ficheros;
-	for (const std::string &f : {construccion() + "/" + s.programa + "/" + s.programa,
-	    ejemplo + ".entrada", ejemplo + ".argumentos"})
-		ficheros.push_back(f);
-	for (const std::string &f : lineas(contenido(std::string(DIR_CONSTRUCCION) + "/fuentes")))
-		ficheros.push_back(std::string(DIR_FUENTES) + "/" + f);
-	for (const std::string &f : ficheros)
-		mezclar(h, f + "\n" + contenido(f));
-	std::ostringstream c;
-	c << "clave " << std::hex << h << '\n';
-	return c.str();
-}
-
-// La sesión una sola vez por programa, aunque ctest pase cada prueba en su
-// proceso, y a la vez: el primero que toma el cerrojo la recorre y, si gdb
-// terminó bien, la deja en la carpeta de compilación de las pruebas con su
-// clave (en un fichero nuevo que luego toma el nombre del guardado, así que
-// nadie lee uno a medias); los demás la leen de allí mientras la clave sea
-// la misma.
+// La sesión una sola vez por programa y depurador en cada pasada de las
+// pruebas, aunque ctest pase cada una en su proceso: en la carpeta de
+// CUENTAS_RECORRIDOS, que ctest vacía al empezar cada pasada, el primero que
+// toma el cerrojo la recorre y, si salió bien, la deja allí (en un fichero
+// nuevo que luego toma el nombre del guardado, así que nadie lee uno a
+// medias); los demás la leen. Sin esa carpeta, una vez por proceso. Nada
+// pasa de una pasada a otra, ni una sesión que falló.
 using sesion_con = std::tuple<sesion, std::string>;  // y su depurador
 
 const std::string &recorrido(const sesion_con &con)
@@ -250,29 +221,28 @@ const std::string &recorrido(const sesion_con &con)
 	if (!nuevo)
 		return hecho->second;
 
-	const std::filesystem::path carpeta = std::string(DIR_CONSTRUCCION) + "/tests/recorridos";
-	std::filesystem::create_directories(carpeta);
-	const std::filesystem::path guardado = carpeta / (nombre + ".txt");
-	int cerrojo = open((carpeta / (nombre + ".cerrojo")).c_str(),
-	    O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-	if (cerrojo >= 0)
-		flock(cerrojo, LOCK_EX);
-	const orden_de_sesion orden = orden_de_la_sesion(s, depurador);
-	const std::string esta = clave(orden, s);
-	const std::string anterior = contenido(guardado);
-	if (anterior.starts_with(esta)) {
-		hecho->second = anterior.substr(esta.size());
+	const char *recorridos = std::getenv("CUENTAS_RECORRIDOS");
+	std::filesystem::path guardado;
+	int cerrojo = -1;
+	if (recorridos) {
+		std::filesystem::create_directories(recorridos);
+		guardado = std::filesystem::path(recorridos) / (nombre + ".txt");
+		cerrojo = open((guardado.string() + ".cerrojo").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+		if (cerrojo >= 0)
+			flock(cerrojo, LOCK_EX);
+	}
+	if (recorridos && std::filesystem::exists(guardado)) {
+		hecho->second = contenido(guardado);
 	} else {
+		const orden_de_sesion orden = orden_de_la_sesion(s, depurador);
 		ejecucion r = ejecutar(orden.orden, "", ajustes_del_depurador(orden.carpeta.c_str()));
-		EXPECT_FALSE(r.agotado) << "gdb no terminó en el plazo";
+		EXPECT_FALSE(r.agotado) << depurador << " no terminó en el plazo";
 		EXPECT_EQ(r.estado, 0) << r.salida;
 		hecho->second = r.salida;
 		const std::string temporal = guardado.string() + ".nuevo";
-		if (!r.agotado && r.estado == 0 &&
-		    std::ofstream(temporal, std::ios::binary) << esta << r.salida << std::flush)
+		if (recorridos && !r.agotado && r.estado == 0 && salio_bien(r.salida) &&
+		    std::ofstream(temporal, std::ios::binary) << r.salida << std::flush)
 			std::filesystem::rename(temporal, guardado);
-		else
-			std::filesystem::remove(temporal);
 	}
 	if (cerrojo >= 0)
 		close(cerrojo);
@@ -311,7 +281,7 @@ TEST_P(sesiones, ningun_valor_optimizado_y_cada_linea_con_su_fuente)
 	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Traceback"), std::string::npos) << salida;
-	EXPECT_NE(salida.find("exited normally]"), std::string::npos) << salida;
+	EXPECT_TRUE(salio_bien(salida)) << salida;
 }
 
 // bt desde una rutina muestra, con su nombre, cada marco hasta main: a lo

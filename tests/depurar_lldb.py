@@ -192,7 +192,8 @@ def recorrer(depurador, argumento, resultado, diccionario):
     error = lldb.SBError()
     proceso = destino.Launch(lanzamiento, error)
     if not error.Success():
-        print("error: " + str(error))
+        # lldb -b termina entonces con 1, como gdb -batch tras una orden fallida.
+        resultado.SetError("no se pudo lanzar el programa: %s" % error)
         return
     while vivo(proceso):
         recorrer_parada(depurador, proceso)
@@ -201,7 +202,7 @@ def recorrer(depurador, argumento, resultado, diccionario):
     if proceso.GetState() == lldb.eStateExited and proceso.GetExitStatus() == 0:
         print("[Inferior 1 (process %d) exited normally]" % proceso.GetProcessID())
     else:
-        print("el proceso terminó con %d" % proceso.GetExitStatus())
+        resultado.SetError("el proceso terminó con %d" % proceso.GetExitStatus())
 
 
 def __lldb_init_module(depurador, diccionario):
