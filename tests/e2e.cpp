@@ -214,11 +214,9 @@ TEST_P(ejemplo, es_el_de_su_pagina)
 
 // Cortada la entrada en cualquier byte, el programa termina enseguida y como
 // siempre: ningún diálogo espera ni da vueltas tras el fin de la entrada.
-TEST_P(extremo_a_extremo, termina_con_cualquier_fin_de_entrada)
+TEST_P(con_la_entrada_cortada, termina_con_cualquier_fin_de_entrada)
 {
 	const caso &c = GetParam();
-	if (c.entrada.empty() || c.como.entrada_de)
-		GTEST_SKIP() << "la entrada no viene de la tubería o no tiene bytes que cortar";
 	ajustes como = c.como;
 	como.plazo_ms = 5000;
 	for (size_t n = 0; n < c.entrada.size(); n++) {
@@ -238,6 +236,18 @@ std::vector<caso> con_las_entradas_sin_datos(const std::string &sin_entrada, std
 	casos.push_back({"entrada_de_dev_null", {}, "", sin_entrada, 0, "", {.entrada_de = "/dev/null"}});
 	return casos;
 }
+
+std::vector<caso> con_bytes_por_la_tuberia(std::span<const caso> casos)
+{
+	std::vector<caso> con_bytes;
+	for (const caso &c : casos)
+		if (!c.entrada.empty() && !c.como.entrada_de)
+			con_bytes.push_back(c);
+	return con_bytes;
+}
+
+// volumen no lee su entrada: ningún caso suyo tiene bytes que cortar.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(con_la_entrada_cortada);
 
 std::vector<caso> con_su_salida(std::span<const caso> casos)
 {

@@ -87,6 +87,11 @@ class extremo_a_extremo : public testing::TestWithParam<caso> {};
 // instancia una vez el fichero de pruebas del programa.
 class ejemplo : public testing::TestWithParam<int> {};
 
+// Los casos con la entrada cortada en cada byte: los de una tabla cuya
+// entrada viene por la tubería y tiene bytes.
+class con_la_entrada_cortada : public testing::TestWithParam<caso> {};
+std::vector<caso> con_bytes_por_la_tuberia(std::span<const caso> casos);
+
 // Los casos con la salida a /dev/full: los de una tabla que no la pierden ya.
 class con_la_salida_llena : public testing::TestWithParam<caso> {};
 std::vector<caso> con_su_salida(std::span<const caso> casos);

@@ -109,6 +109,8 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 
 INSTANTIATE_TEST_SUITE_P(matvec, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(matvec, con_la_entrada_cortada,
+	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(matvec, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 

@@ -138,6 +138,8 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 
 INSTANTIATE_TEST_SUITE_P(minmax, ejemplo, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
+INSTANTIATE_TEST_SUITE_P(minmax, con_la_entrada_cortada,
+	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
 INSTANTIATE_TEST_SUITE_P(minmax, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
 	nombre_del_caso<caso>);
 
