@@ -374,6 +374,25 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 	}
 }
 
+// lldb, desde cualquier carpeta, con la receta del README: la carpeta de
+// compilación que nombran los registros, el camino de vuelta de esta
+// compilación al proyecto a cualquier profundidad, es la del proyecto. Si los
+// registros buscan las fuentes en CUENTAS_FUENTES, que puede no estar
+// instalada, se le dice que están en el proyecto.
+TEST(fuentes, lldb_las_encuentra_desde_cualquier_carpeta)
+{
+	if (std::string(LLDB).empty())
+		GTEST_SKIP() << "sin lldb";
+	const std::string mapa = std::string(CUENTAS_FUENTES).empty()
+	    ? "'$(realpath -s --relative-to=\"$2\" \"$1\")' '$1'"
+	    : "'" + std::string(CUENTAS_FUENTES) + "' '$1'";
+	const std::string receta = "exec env PYTHONPATH=\"$3\" \"$0\" -b -x"
+	    " -o \"settings set target.source-map " + mapa + "\""
+	    " -o \"source list -n calcular_extremos -c 3\" \"$2/minmax/minmax\"";
+	EXPECT_NE(salida_de({"sh", "-c", receta, LLDB, DIR_FUENTES, construccion(), LLDB_PYTHONPATH},
+	    ajustes_del_depurador("/")).find("calcular_extremos(const int *lista"), std::string::npos);
+}
+
 const std::vector<rutina> del_menu = {
 	{"eleccion", "menu/menu.cpp"},
 	{"buscar", "menu/menu.cpp"},
