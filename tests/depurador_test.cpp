@@ -1,7 +1,7 @@
-// gdb sobre los objetos entregados y los programas construidos, como lo usa
+// gdb y lldb sobre los objetos entregados y los programas construidos, como los usa
 // quien los depura: cada rutina con su código y sus líneas, un punto de
 // parada en su propio fichero, cada argumento y cada variable con su valor
-// mientras se avanza línea a línea, el resultado que muestra finish, y los
+// mientras se avanza línea a línea, lo que devuelve al salir, y los
 // datos de main a la vista desde cualquier rutina.
 //
 // Con CUENTAS_CONSTRUCCION se mira otra carpeta de compilación (la de las
@@ -148,9 +148,9 @@ struct rutina {
 struct sesion {
 	const char *programa;
 	std::vector<rutina> rutinas;
-	// Lo que muestra finish la primera vez que acaba cada una de estas rutinas.
+	// Lo que devuelve cada una de estas rutinas la primera vez que sale.
 	std::vector<std::pair<std::string, std::string>> resultados;
-	// Principios de línea que info args o info locals escriben en el marco de
+	// Principios de los datos (@dato) que se ven en el marco de
 	// main, o en el del bucle de menú, en alguna parada.
 	std::vector<std::pair<std::string, std::string>> datos_de_fuera;
 };
@@ -197,10 +197,20 @@ std::string contenido(const std::string &fichero)
 	return std::string((std::istreambuf_iterator<char>(f)), {});
 }
 
-// Lo que escribe el depurador al final de una sesión que salió bien.
+// La marca del final de una sesión cuyo programa terminó con 0.
 bool salio_bien(const std::string &salida)
 {
-	return salida.find("exited normally]") != std::string::npos;
+	return salida.find("\n@termino 0\n") != std::string::npos;
+}
+
+// Lo que sigue a «MARCA » en cada línea de la sesión que empieza así.
+std::vector<std::string> tras(const std::string &salida, const std::string &marca)
+{
+	std::vector<std::string> v;
+	for (const std::string &l : lineas(salida))
+		if (l.starts_with(marca + " "))
+			v.push_back(l.substr(marca.size() + 1));
+	return v;
 }
 
 // La sesión una sola vez por programa y depurador en cada pasada de las
@@ -255,18 +265,27 @@ TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 {
 	const sesion &s = std::get<0>(GetParam());
 	const std::string &salida = recorrido(GetParam());
+	// «RUTINA FICHERO:LÍNEA» de cada @puesto y cada @parada.
+	auto en_su_fuente = [](const std::string &sitio, const rutina &r) {
+		const std::string ruta = sitio.substr(sitio.find(' ') + 1);
+		return sitio.starts_with(std::string(r.nombre) + " ") &&
+		    es_la_fuente(ruta.substr(0, ruta.rfind(':')), r.fuente);
+	};
 	for (const rutina &r : s.rutinas) {
-		std::regex puesto(std::string("Breakpoint [0-9]+ at 0x[0-9a-f]+: file ([^\n]*/)?") +
-		    r.fuente + ", line [0-9]+\\.");
-		EXPECT_TRUE(std::regex_search(salida, puesto)) << r.nombre << " no para en " << r.fuente;
+		const std::string de_r = std::string(r.nombre) + " ";
+		int puestos = 0;
 		int paradas = 0;
-		for (const std::string &l : lineas(salida)) {
-			if (!l.starts_with(std::string("@parada ") + r.nombre + " "))
-				continue;
-			paradas++;
-			std::string ruta = l.substr(l.find(' ', 8) + 1);
-			EXPECT_TRUE(es_la_fuente(ruta.substr(0, ruta.rfind(':')), r.fuente)) << l;
-		}
+		for (const std::string &p : tras(salida, "@puesto"))
+			if (p.starts_with(de_r)) {
+				puestos++;
+				EXPECT_TRUE(en_su_fuente(p, r)) << "@puesto " << p;
+			}
+		for (const std::string &p : tras(salida, "@parada"))
+			if (p.starts_with(de_r)) {
+				paradas++;
+				EXPECT_TRUE(en_su_fuente(p, r)) << "@parada " << p;
+			}
+		EXPECT_GT(puestos, 0) << r.nombre << " no tiene punto de parada";
 		if (r.llamada) {
 			EXPECT_GT(paradas, 0) << r.nombre << " no se paró";
 		}
@@ -276,8 +295,8 @@ TEST_P(sesiones, cada_punto_de_parada_en_el_fichero_de_su_rutina)
 TEST_P(sesiones, ningun_valor_optimizado_y_cada_linea_con_su_fuente)
 {
 	const std::string &salida = recorrido(GetParam());
-	EXPECT_EQ(salida.find("No such file or directory"), std::string::npos) << salida;
-	EXPECT_EQ(salida.find("<optimized out>"), std::string::npos) << salida;
+	EXPECT_EQ(salida.find("@sin_fuente"), std::string::npos) << salida;
+	EXPECT_EQ(salida.find("<sin valor>"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("@salio"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Python Exception"), std::string::npos) << salida;
 	EXPECT_EQ(salida.find("Traceback"), std::string::npos) << salida;
@@ -309,17 +328,15 @@ TEST_P(sesiones, bt_desde_cada_rutina_llega_a_main_sin_intermediarios)
 	EXPECT_GT(pilas, 0);
 }
 
-TEST_P(sesiones, finish_muestra_el_resultado)
+// Lo que devuelve la primera vez que sale cada rutina.
+TEST_P(sesiones, al_salir_se_ve_el_resultado)
 {
-	const std::string &salida = recorrido(GetParam());
+	const std::vector<std::string> vueltas = tras(recorrido(GetParam()), "@vuelve");
 	for (const auto &[r, valor] : std::get<0>(GetParam()).resultados) {
-		size_t fin = salida.find("\n@fin " + r + "\n");
-		ASSERT_NE(fin, std::string::npos) << r;
-		std::smatch m;
-		std::string despues = salida.substr(fin);
-		ASSERT_TRUE(std::regex_search(despues, m, std::regex("Value returned is \\$[0-9]+ = ([^\n]*)")))
-		    << r;
-		EXPECT_EQ(m[1], valor) << r;
+		auto v = std::find_if(vueltas.begin(), vueltas.end(),
+		    [&](const std::string &l) { return l.starts_with(r + " "); });
+		ASSERT_NE(v, vueltas.end()) << r;
+		EXPECT_EQ(v->substr(r.size() + 1), valor) << r;
 	}
 }
 
@@ -330,10 +347,10 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 	for (const std::string &l : lineas(recorrido(GetParam()))) {
 		if (l.starts_with("@marco "))
 			marco = l.substr(7);
-		else if (l.starts_with("@"))
+		else if (l.starts_with("@dato ") && !marco.empty())
+			vistos.emplace_back(marco, l.substr(6));
+		else
 			marco.clear();
-		else if (!marco.empty())
-			vistos.emplace_back(marco, l);
 	}
 	for (const auto &dato : std::get<0>(GetParam()).datos_de_fuera)
 		EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [&](const auto &v) {

@@ -1,96 +1,130 @@
-# La orden de gdb «recorrer ENTRADA RUTINA... [-- ARGUMENTO...]»: ejecuta el
-# programa con esos argumentos y esa entrada estándar, se para en cada
-# llamada a cada RUTINA y la recorre línea a línea como lo haría quien la
-# depura, mostrando en cada línea sus argumentos y sus variables; en su
-# última línea acaba con finish, que muestra el resultado (salvo en main, que
-# no vuelve a nadie del programa). En la primera línea de cada parada muestra
-# también los argumentos y variables de main y del bucle de menú, si lo hay.
-#
-# Cada parada empieza con una línea «@parada RUTINA FICHERO:LÍNEA»; la de una
-# rutina en que no se paró otra ya, sigue con «@pila RUTINA...», los
-# nombres de los marcos de la pila desde ella hasta main. Cada marco de
-# fuera empieza con «@marco RUTINA» y cada finish con «@fin RUTINA»; una
-# rutina de la que se salió sin pasar por su última línea da «@salio
-# RUTINA». El resto es lo que escribe gdb.
+# La orden «recorrer» de tests/recorrido.py, para gdb: lo que el recorrido
+# pregunta, con la API de Python de gdb.
 
+import os
 import shlex
+import struct
+import sys
 
 import gdb
 
-
-def escribir(orden):
-    print(gdb.execute(orden, to_string=True), end="")
-
-
-def profundidad(marco):
-    n = 0
-    while marco is not None:
-        n += 1
-        marco = marco.older()
-    return n
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import recorrido  # noqa: E402
 
 
-def ultima_linea(marco):
-    # La llave que cierra la rutina: la línea de su última instrucción.
-    bloque = marco.block()
-    while bloque.function is None:
-        bloque = bloque.superblock
-    return gdb.find_pc_line(bloque.end - 1).line
+def orden(texto):
+    return gdb.execute(texto, to_string=True)
 
 
-def vivo():
-    return gdb.selected_inferior().pid != 0
+def valor(v):
+    if v.is_optimized_out:
+        return recorrido.SIN_VALOR
+    tipo = v.type.strip_typedefs()
+    codigo = tipo.code
+    if codigo == gdb.TYPE_CODE_ARRAY:
+        inicio, fin = tipo.range()
+        elemento = tipo.target().strip_typedefs()
+        if elemento.code == gdb.TYPE_CODE_INT and elemento.sizeof == 1:
+            b = bytes(int(v[i]) & 0xFF for i in range(inicio, fin + 1))
+            return recorrido.Texto(b.split(b"\0")[0])
+        return [valor(v[i]) for i in range(inicio, fin + 1)]
+    if codigo == gdb.TYPE_CODE_PTR:
+        return recorrido.Puntero(int(v))
+    if codigo == gdb.TYPE_CODE_STRUCT:
+        return {c.name: valor(v[c]) for c in tipo.fields()}
+    if codigo == gdb.TYPE_CODE_FLT:
+        if tipo.sizeof == 4:
+            return recorrido.Real(struct.unpack("f", struct.pack("f", float(v)))[0])
+        return float(v)
+    if codigo == gdb.TYPE_CODE_INT and tipo.sizeof == 1:
+        return recorrido.Caracter(int(v))
+    return int(v)
 
 
-def marcos_de_fuera():
-    for nombre in ("main", "ejecutar_menu"):
+class Gdb:
+    def marco(self, i):
+        m = gdb.newest_frame()
+        for _ in range(i):
+            m = m.older()
+        return m
+
+    def poner(self, rutina):
+        puesto = gdb.Breakpoint(rutina)
+        return [(sitio.source[0], sitio.source[1]) for sitio in puesto.locations if sitio.source]
+
+    def lanzar(self, argumentos, entrada):
+        # run pasa la línea a un intérprete de órdenes.
+        orden("run %s < %s > /dev/null" % (" ".join(map(shlex.quote, argumentos)), shlex.quote(entrada)))
+
+    def vivo(self):
+        return gdb.selected_inferior().pid != 0
+
+    def rutina(self, i):
+        return self.marco(i).name() or "??"
+
+    def sitio(self):
+        sal = gdb.newest_frame().find_sal()
+        return sal.symtab.filename, sal.line
+
+    def profundidad(self):
+        n, m = 0, gdb.newest_frame()
+        while m is not None:
+            n, m = n + 1, m.older()
+        return n
+
+    def pila(self):
+        return [self.rutina(i) for i in range(self.profundidad())]
+
+    def lineas_de_la_rutina(self):
+        marco = gdb.newest_frame()
+        bloque = marco.block()
+        while bloque.function is None:
+            bloque = bloque.superblock
+        symtab = marco.find_sal().symtab
+        return [(symtab.filename, e.line) for e in symtab.linetable()
+                if bloque.start <= e.pc < bloque.end]
+
+    def datos(self, i):
+        marco = self.marco(i)
+        argumentos, locales = [], []
+        bloque = marco.block()
+        while bloque is not None:
+            # Los de los bloques de dentro primero, como info locals.
+            for s in bloque:
+                if s.is_argument:
+                    argumentos.append((s.name, valor(s.value(marco))))
+                elif s.is_variable:
+                    locales.append((s.name, valor(s.value(marco))))
+            if bloque.function is not None:
+                break
+            bloque = bloque.superblock
+        return argumentos + locales
+
+    def fuente(self, fichero, numero):
+        # Donde la busca gdb (directory, set substitute-path, la carpeta de
+        # compilación de los registros).
         try:
-            gdb.execute("frame function " + nombre, to_string=True)
-        except gdb.error:
-            continue
-        print("@marco " + nombre)
-        escribir("info args")
-        escribir("info locals")
-    gdb.execute("frame 0", to_string=True)
+            with open(gdb.newest_frame().find_sal().symtab.fullname(), encoding="utf-8") as f:
+                return f.read().split("\n")[numero - 1]
+        except (OSError, IndexError):
+            return None
 
+    def salir(self):
+        # finish pone lo que devuelve, si devuelve algo, en la historia de
+        # valores.
+        antes = gdb.history_count()
+        orden("finish")
+        return valor(gdb.history(0)) if gdb.history_count() > antes else None
 
-def pila(marco):
-    nombres = []
-    while marco is not None:
-        nombres.append(marco.name() or "??")
-        marco = marco.older()
-    return nombres
+    def siguiente(self):
+        orden("next")
 
+    def continuar(self):
+        orden("continue")
 
-def recorrer_parada(anidada=False):
-    marco = gdb.selected_frame()
-    nombre = marco.name()
-    sal = marco.find_sal()
-    print("@parada %s %s:%d" % (nombre, sal.symtab.filename, sal.line))
-    if not anidada:
-        print("@pila " + " ".join(pila(marco)))
-    marcos_de_fuera()
-    nivel = profundidad(marco)
-    fin = ultima_linea(marco)
-    while vivo():
-        escribir("info args")
-        escribir("info locals")
-        if gdb.selected_frame().find_sal().line == fin:
-            # main no tiene a quién volver dentro del programa.
-            if marco.older() is not None:
-                print("@fin " + nombre)
-                escribir("finish")
-            return
-        escribir("next")
-        if not vivo():
-            return
-        ahora = profundidad(gdb.selected_frame())
-        if ahora > nivel:
-            # Se paró en otra rutina que esta llama.
-            recorrer_parada(anidada=True)
-        elif ahora < nivel:
-            print("@salio " + nombre)
-            return
+    def estado(self):
+        codigo = gdb.parse_and_eval("$_exitcode")
+        return -1 if codigo.type.code == gdb.TYPE_CODE_VOID else int(codigo)
 
 
 class Recorrer(gdb.Command):
@@ -98,20 +132,7 @@ class Recorrer(gdb.Command):
         super().__init__("recorrer", gdb.COMMAND_RUNNING)
 
     def invoke(self, argumento, desde_tty):
-        entrada, *rutinas = gdb.string_to_argv(argumento)
-        argumentos = []
-        if "--" in rutinas:
-            argumentos = rutinas[rutinas.index("--") + 1:]
-            rutinas = rutinas[:rutinas.index("--")]
-        for r in rutinas:
-            gdb.Breakpoint(r)
-        # run pasa la línea a un intérprete de órdenes.
-        escribir("run %s < %s > /dev/null"
-                 % (" ".join(map(shlex.quote, argumentos)), shlex.quote(entrada)))
-        while vivo():
-            recorrer_parada()
-            if vivo():
-                escribir("continue")
+        recorrido.recorrer(Gdb(), argumento)
 
 
 Recorrer()

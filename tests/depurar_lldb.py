@@ -1,208 +1,153 @@
-# La orden «recorrer ENTRADA RUTINA... [-- ARGUMENTO...]» de tests/depurar.py,
-# para lldb: ejecuta el programa del destino con esos argumentos y esa
-# entrada estándar, se para en cada llamada a cada RUTINA y la recorre línea
-# a línea (thread step-over), con la línea de su fuente y sus argumentos y
-# variables en cada paso, y acaba con thread step-out y el valor que
-# devuelve. Escribe las mismas marcas que depurar.py, y los valores como
-# gdb (lista = {4, -2, 7}), para que las mismas pruebas lean las dos
-# sesiones; con las palabras de gdb, también lo que esas pruebas leen de
-# gdb: dónde se puso cada punto de parada, el valor devuelto, una fuente
-# que no se encuentra y el final del programa.
+# La orden «recorrer» de tests/recorrido.py, para lldb: lo que el recorrido
+# pregunta, con la API de Python de lldb. Si el programa no se pudo lanzar o
+# no terminó con 0, la orden falla, y lldb -b termina con 1.
 
-import shlex
-import struct
+import os
+import sys
 
 import lldb
 
-
-def real(x):
-    # El más corto que vuelve al mismo float, como lo escribe gdb: sin
-    # exponente mientras la parte entera quepa (10, no 1e+01).
-    for cifras in range(1, 10):
-        texto = "%.*g" % (cifras, x)
-        if struct.unpack("f", struct.pack("f", float(texto)))[0] == x:
-            if "e+" in texto and abs(x) < 1e16:
-                texto = "%.*g" % (max(cifras, len("%d" % abs(x))), x)
-            return texto
-    return repr(x)
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import recorrido  # noqa: E402
 
 CARACTERES = (lldb.eBasicTypeChar, lldb.eBasicTypeSignedChar, lldb.eBasicTypeUnsignedChar)
 
 
-def texto_c_de(bytes_):
-    escapes = {10: "\\n", 9: "\\t", 34: '\\"', 92: "\\\\"}
-    return '"' + "".join(escapes.get(b, chr(b) if 32 <= b < 127 else "\\%03o" % b)
-                         for b in bytes_) + '"'
-
-
-def texto_c(v):
-    bytes_ = []
-    for i in range(v.GetNumChildren()):
-        b = v.GetChildAtIndex(i).GetValueAsUnsigned() & 0xFF
-        if b == 0:
-            break
-        bytes_.append(b)
-    return texto_c_de(bytes_)
-
-
 def valor(v):
+    if not v.IsValid() or v.GetError().Fail():
+        return recorrido.SIN_VALOR
     tipo = v.GetType().GetCanonicalType()
     if tipo.IsArrayType():
         if tipo.GetArrayElementType().GetCanonicalType().GetBasicType() in CARACTERES:
-            return texto_c(v)
-        return "{" + ", ".join(valor(v.GetChildAtIndex(i))
-                               for i in range(v.GetNumChildren())) + "}"
+            b = bytes(v.GetChildAtIndex(i).GetValueAsUnsigned() & 0xFF for i in range(v.GetNumChildren()))
+            return recorrido.Texto(b.split(b"\0")[0])
+        return [valor(v.GetChildAtIndex(i)) for i in range(v.GetNumChildren())]
     if tipo.IsPointerType() or tipo.IsFunctionType():
-        return "0x%x" % v.GetValueAsUnsigned()
+        return recorrido.Puntero(v.GetValueAsUnsigned())
     if tipo.GetTypeClass() in (lldb.eTypeClassStruct, lldb.eTypeClassClass):
-        return "{" + ", ".join("%s = %s" % (v.GetChildAtIndex(i).GetName(), valor(v.GetChildAtIndex(i)))
-                               for i in range(v.GetNumChildren())) + "}"
+        return {v.GetChildAtIndex(i).GetName(): valor(v.GetChildAtIndex(i)) for i in range(v.GetNumChildren())}
     basico = tipo.GetBasicType()
     if basico in CARACTERES:
-        c = v.GetValueAsUnsigned() & 0xFF
-        return "%d %s" % (v.GetValueAsSigned(), texto_c_de([c]).replace('"', "'"))
+        return recorrido.Caracter(v.GetValueAsSigned())
     if basico == lldb.eBasicTypeFloat:
-        return real(v.GetData().GetFloat(lldb.SBError(), 0))
+        return recorrido.Real(v.GetData().GetFloat(lldb.SBError(), 0))
     if basico == lldb.eBasicTypeDouble:
-        return repr(float(v.GetValue()))
-    return v.GetValue() or "?"
+        return v.GetData().GetDouble(lldb.SBError(), 0)
+    return v.GetValueAsSigned()
 
 
-def nombre(marco):
-    # Sin los parámetros ni el «::» con que lldb nombra las rutinas de C++.
-    completo = marco.GetFunctionName() or "??"
-    return completo.split("(")[0].removeprefix("::")
+class Lldb:
+    def __init__(self, depurador):
+        self.depurador = depurador
+        self.destino = depurador.GetSelectedTarget()
+        self.proceso = None
 
+    def hilo(self):
+        return self.proceso.GetSelectedThread()
 
-def datos(marco):
-    for argumentos, locales in ((True, False), (False, True)):
-        for v in marco.GetVariables(argumentos, locales, False, True):
-            print("%s = %s" % (v.GetName(), valor(v)))
+    def marco(self, i):
+        return self.hilo().GetFrameAtIndex(i)
 
+    def poner(self, rutina):
+        puesto = self.destino.BreakpointCreateByName(rutina)
+        sitios = []
+        for i in range(puesto.GetNumLocations()):
+            entrada = puesto.GetLocationAtIndex(i).GetAddress().GetLineEntry()
+            sitios.append((str(entrada.GetFileSpec()), entrada.GetLine()))
+        return sitios
 
-def linea(depurador, marco):
-    entrada = marco.GetLineEntry()
-    flujo = lldb.SBStream()
-    depurador.GetSourceManager().DisplaySourceLinesWithLineNumbers(
-        entrada.GetFileSpec(), entrada.GetLine(), 0, 0, "", flujo)
-    texto = flujo.GetData().strip("\n")
-    if texto:
-        print(texto)
-    else:
-        print("%d\t%s: No such file or directory." % (entrada.GetLine(), entrada.GetFileSpec()))
+    def lanzar(self, argumentos, entrada):
+        lanzamiento = lldb.SBLaunchInfo(argumentos)
+        lanzamiento.AddOpenFileAction(0, entrada, True, False)
+        lanzamiento.AddOpenFileAction(1, "/dev/null", False, True)
+        error = lldb.SBError()
+        self.proceso = self.destino.Launch(lanzamiento, error)
+        if not error.Success():
+            raise RuntimeError("no se pudo lanzar el programa: %s" % error)
 
+    def vivo(self):
+        return self.proceso.GetState() == lldb.eStateStopped
 
-def ultima_linea(marco):
-    # La llave que cierra la rutina: la mayor de sus líneas (clang pone al
-    # final el salto de vuelta de un bucle, con la línea del bucle).
-    funcion = marco.GetFunction()
-    desde = funcion.GetStartAddress().GetFileAddress()
-    hasta = funcion.GetEndAddress().GetFileAddress()
-    # Por su nombre: con target.source-map, el marco da la ruta cambiada y
-    # la unidad la de sus registros.
-    fichero = marco.GetLineEntry().GetFileSpec().GetFilename()
-    unidad = marco.GetCompileUnit()
-    lineas = [0]
-    for i in range(unidad.GetNumLineEntries()):
-        entrada = unidad.GetLineEntryAtIndex(i)
-        if (desde <= entrada.GetStartAddress().GetFileAddress() < hasta
-                and entrada.GetFileSpec().GetFilename() == fichero):
-            lineas.append(entrada.GetLine())
-    return max(lineas)
+    def rutina(self, i):
+        # Sin los parámetros ni el «::» con que lldb nombra las rutinas de C++.
+        completo = self.marco(i).GetFunctionName() or "??"
+        return completo.split("(")[0].removeprefix("::")
 
+    def sitio(self):
+        entrada = self.marco(0).GetLineEntry()
+        return str(entrada.GetFileSpec()), entrada.GetLine()
 
-def marcos_de_fuera(hilo):
-    for i in range(1, hilo.GetNumFrames()):
-        marco = hilo.GetFrameAtIndex(i)
-        if nombre(marco) in ("main", "ejecutar_menu"):
-            print("@marco " + nombre(marco))
-            datos(marco)
+    def profundidad(self):
+        return self.hilo().GetNumFrames()
 
+    def pila(self):
+        # Hasta main: lo de la biblioteca de C que la llama no es del programa.
+        nombres = []
+        for i in range(self.profundidad()):
+            nombres.append(self.rutina(i))
+            if nombres[-1] == "main":
+                break
+        return nombres
 
-def pila(hilo):
-    # Hasta main: lo de la biblioteca de C que la llama no es del programa.
-    nombres = []
-    for i in range(hilo.GetNumFrames()):
-        nombres.append(nombre(hilo.GetFrameAtIndex(i)))
-        if nombres[-1] == "main":
-            break
-    return nombres
+    def lineas_de_la_rutina(self):
+        marco = self.marco(0)
+        funcion = marco.GetFunction()
+        desde = funcion.GetStartAddress().GetFileAddress()
+        hasta = funcion.GetEndAddress().GetFileAddress()
+        unidad = marco.GetCompileUnit()
+        lineas = []
+        for i in range(unidad.GetNumLineEntries()):
+            entrada = unidad.GetLineEntryAtIndex(i)
+            if desde <= entrada.GetStartAddress().GetFileAddress() < hasta:
+                lineas.append((entrada.GetFileSpec().GetFilename(), entrada.GetLine()))
+        return lineas
 
+    def datos(self, i):
+        marco = self.marco(i)
+        return [(v.GetName(), valor(v))
+                for argumentos, locales in ((True, False), (False, True))
+                for v in marco.GetVariables(argumentos, locales, False, True)]
 
-def vivo(proceso):
-    return proceso.GetState() == lldb.eStateStopped
+    def fuente(self, fichero, numero):
+        # Donde la busca lldb (target.source-map, la carpeta de compilación
+        # de los registros).
+        flujo = lldb.SBStream()
+        self.depurador.GetSourceManager().DisplaySourceLinesWithLineNumbers(
+            self.marco(0).GetLineEntry().GetFileSpec(), numero, 0, 0, "", flujo)
+        texto = flujo.GetData()
+        if not texto or not texto.strip():
+            return None
+        # «54   \ttexto»: sin el número que pone lldb delante.
+        return texto.rstrip("\n").split("\t", 1)[-1] if "\t" in texto else texto.strip()
 
+    def salir(self):
+        self.hilo().StepOut()
+        devuelto = self.hilo().GetStopReturnValue()
+        return valor(devuelto) if devuelto.IsValid() else None
 
-def recorrer_parada(depurador, proceso, anidada=False):
-    hilo = proceso.GetSelectedThread()
-    marco = hilo.GetFrameAtIndex(0)
-    rutina = nombre(marco)
-    entrada = marco.GetLineEntry()
-    print("@parada %s %s:%d" % (rutina, entrada.GetFileSpec(), entrada.GetLine()))
-    if not anidada:
-        print("@pila " + " ".join(pila(hilo)))
-    marcos_de_fuera(hilo)
-    nivel = hilo.GetNumFrames()
-    fin = ultima_linea(marco)
-    linea(depurador, marco)
-    while vivo(proceso):
-        datos(hilo.GetFrameAtIndex(0))
-        if hilo.GetFrameAtIndex(0).GetLineEntry().GetLine() == fin:
-            # main no tiene a quién volver dentro del programa.
-            if rutina != "main":
-                print("@fin " + rutina)
-                hilo.StepOut()
-                devuelto = hilo.GetStopReturnValue()
-                if devuelto.IsValid():
-                    print("Value returned is $1 = " + valor(devuelto))
-            return
-        hilo.StepOver()
-        if not vivo(proceso):
-            return
-        ahora = hilo.GetNumFrames()
-        if ahora > nivel:
-            # Se paró en otra rutina que esta llama.
-            recorrer_parada(depurador, proceso, anidada=True)
-        elif ahora < nivel:
-            print("@salio " + rutina)
-            return
-        else:
-            linea(depurador, hilo.GetFrameAtIndex(0))
+    def siguiente(self):
+        self.hilo().StepOver()
+
+    def continuar(self):
+        self.proceso.Continue()
+
+    def estado(self):
+        if self.proceso.GetState() != lldb.eStateExited:
+            return -1
+        return self.proceso.GetExitStatus()
 
 
 def recorrer(depurador, argumento, resultado, diccionario):
-    entrada, *rutinas = shlex.split(argumento)
-    argumentos = []
-    if "--" in rutinas:
-        argumentos = rutinas[rutinas.index("--") + 1:]
-        rutinas = rutinas[:rutinas.index("--")]
     depurador.SetAsync(False)
-    destino = depurador.GetSelectedTarget()
-    for r in rutinas:
-        puesto = destino.BreakpointCreateByName(r)
-        for i in range(puesto.GetNumLocations()):
-            direccion = puesto.GetLocationAtIndex(i).GetAddress()
-            sitio = direccion.GetLineEntry()
-            print("Breakpoint %d at 0x%x: file %s, line %d." % (
-                puesto.GetID(), direccion.GetFileAddress(), sitio.GetFileSpec(), sitio.GetLine()))
-    lanzamiento = lldb.SBLaunchInfo(argumentos)
-    lanzamiento.AddOpenFileAction(0, entrada, True, False)
-    lanzamiento.AddOpenFileAction(1, "/dev/null", False, True)
-    error = lldb.SBError()
-    proceso = destino.Launch(lanzamiento, error)
-    if not error.Success():
-        # lldb -b termina entonces con 1, como gdb -batch tras una orden fallida.
-        resultado.SetError("no se pudo lanzar el programa: %s" % error)
+    d = Lldb(depurador)
+    try:
+        recorrido.recorrer(d, argumento)
+    except RuntimeError as e:
+        resultado.SetError(str(e))
         return
-    while vivo(proceso):
-        recorrer_parada(depurador, proceso)
-        if vivo(proceso):
-            proceso.Continue()
-    if proceso.GetState() == lldb.eStateExited and proceso.GetExitStatus() == 0:
-        print("[Inferior 1 (process %d) exited normally]" % proceso.GetProcessID())
-    else:
-        resultado.SetError("el proceso terminó con %d" % proceso.GetExitStatus())
+    if d.estado() != 0:
+        # lldb -b termina entonces con 1, como gdb -batch tras una orden fallida.
+        resultado.SetError("el proceso terminó con %d" % d.estado())
 
 
 def __lldb_init_module(depurador, diccionario):
