@@ -115,9 +115,9 @@ target_link_options(cuentas_ejecutable INTERFACE LINKER:--as-needed)
 # para eso. Lo que cuesta es poco, porque lo que paga cada ejecución es el
 # arranque del proceso y la E/S de la biblioteca de C (bench/run lo mide).
 #
-# Por eso las unidades no llevan _FORTIFY_SOURCE: sin optimizar el
-# compilador no conoce el tamaño de ningún búfer y no habría nada que
-# comprobar, y la biblioteca de C lo avisa. -U_FORTIFY_SOURCE lo quita
+# Por eso las unidades no llevan _FORTIFY_SOURCE: sin optimizar, la
+# biblioteca de C no lo aplica (features.h deja __USE_FORTIFY_LEVEL en 0 sin
+# __OPTIMIZE__), y pedirlo diría algo que no es. -U_FORTIFY_SOURCE lo quita
 # aunque venga de quien construye (el -D_FORTIFY_SOURCE=2 de
 # dpkg-buildflags), porque va detrás.
 target_compile_options(cuentas_unidad INTERFACE -O0 -g -U_FORTIFY_SOURCE)
