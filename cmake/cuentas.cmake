@@ -156,10 +156,15 @@ else()
 endif()
 target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
-# Clang escribe DWARF 5 con el fichero de cada unidad en la carpeta de
-# compilación (..), y gdb lo nombra entonces ../minmax/main.cpp; en DWARF 4
-# lo nombra minmax/main.cpp, como en los de GCC.
-target_compile_options(cuentas_codigo INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-gdwarf-4>
+# Los registros de las unidades (los de los programas y los objetos
+# entregados), en DWARF 4 también con clang: en DWARF 5, clang nombra el
+# fichero de cada unidad desde la carpeta de compilación
+# (../minmax/main.cpp), y gdb lo busca así; en DWARF 4 lo nombra desde la del
+# proyecto (minmax/main.cpp), como GCC, y gdb encuentra sus líneas
+# ejecutado desde el proyecto y desde la compilación. Lo demás (las
+# pruebas, los fuzzers) no lleva más registros que sus líneas, que nadie
+# busca por su fuente.
+target_compile_options(cuentas_unidad INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-gdwarf-4>
   $<$<COMPILE_LANG_AND_ID:C,Clang>:-gdwarf-4>)
 
 # cuentas_fuentes_de_los_programas()
