@@ -333,8 +333,9 @@ TEST_P(sesiones, al_salir_se_ve_el_resultado)
 {
 	const std::vector<std::string> vueltas = tras(recorrido(GetParam()), "@vuelve");
 	for (const auto &[r, valor] : std::get<0>(GetParam()).resultados) {
+		const std::string de_r = r + " ";  // clang 14 no captura r en una lambda
 		auto v = std::find_if(vueltas.begin(), vueltas.end(),
-		    [&](const std::string &l) { return l.starts_with(r + " "); });
+		    [&](const std::string &l) { return l.starts_with(de_r); });
 		ASSERT_NE(v, vueltas.end()) << r;
 		EXPECT_EQ(v->substr(r.size() + 1), valor) << r;
 	}
