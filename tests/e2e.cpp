@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -313,10 +314,23 @@ TEST_P(buferes_sin_memoria, el_fin_de_la_entrada_no_es_un_fallo)
 	const std::string &entrada = GetParam().antes;
 	ejecucion con_memoria = ejecutar(orden_del_programa({}), entrada);
 	ASSERT_EQ(con_memoria.estado, 0);
-	std::vector<std::string> orden = {"env", "LD_PRELOAD=" SIN_MALLOC};
+	// LD_PRELOAD parte sus rutas en los blancos y en los dos puntos: con una
+	// carpeta de compilación que los lleva, la biblioteca va por un enlace
+	// desde una carpeta temporal.
+	std::string biblioteca = SIN_MALLOC;
+	std::string temporal;
+	if (biblioteca.find_first_of(" :") != std::string::npos) {
+		temporal = carpeta_temporal("sin_malloc");
+		ASSERT_NE(temporal, "");
+		std::filesystem::create_symlink(biblioteca, temporal + "/libsin_malloc.so");
+		biblioteca = temporal + "/libsin_malloc.so";
+	}
+	std::vector<std::string> orden = {"env", "LD_PRELOAD=" + biblioteca};
 	for (const std::string &a : orden_del_programa({}))
 		orden.push_back(a);
 	ejecucion r = ejecutar(orden, entrada);
+	if (!temporal.empty())
+		std::filesystem::remove_all(temporal);
 	EXPECT_FALSE(r.agotado);
 	EXPECT_EQ(r.salida, con_memoria.salida);
 	EXPECT_EQ(r.estado, 0);
