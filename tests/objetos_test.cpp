@@ -232,7 +232,14 @@ TEST_P(objetos, define_sus_rutinas_y_nada_mas)
 	std::multimap<std::string, char> esperados;
 	for (const auto &[rutina, nombres] : GetParam().rutinas)
 		esperados.emplace(rutina, 'T');
-	EXPECT_EQ(simbolos({"--defined-only", "--extern-only"}, ruta(GetParam().ruta)), esperados);
+	std::multimap<std::string, char> definidos =
+	    simbolos({"--defined-only", "--extern-only"}, ruta(GetParam().ruta));
+	// En i386 el compilador pone en cada objeto con código independiente de
+	// la posición sus rutinas __x86.get_pc_thunk.*: ocultas, en un grupo
+	// COMDAT que el enlazador junta, y con un nombre reservado que no choca
+	// con ninguno de un programa.
+	std::erase_if(definidos, [](const auto &s) { return s.first.starts_with("__x86.get_pc_thunk."); });
+	EXPECT_EQ(definidos, esperados);
 }
 
 TEST_P(objetos, nombra_parametros_y_locales_con_su_fuente)
