@@ -7,6 +7,8 @@ import sys
 
 import lldb
 
+# Sin bytecode junto a las fuentes: las pruebas no escriben en el proyecto.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import recorrido  # noqa: E402
 
