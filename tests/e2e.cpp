@@ -1,6 +1,7 @@
 #include "e2e.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,18 @@ TEST_P(ejemplo, da_la_salida_de_su_fichero)
 	ejecucion r = ejecutar(orden_del_programa(argumentos_del_ejemplo()), entrada_del_ejemplo());
 	EXPECT_EQ(r.salida, salida);
 	EXPECT_EQ(r.estado, 0);
+	EXPECT_EQ(r.errores, "");
+}
+
+// Quien lee la salida por una tubería y la cierra antes de tiempo (`minmax |
+// head`): SIGPIPE, con su acción por omisión, termina el programa sin aviso,
+// y la shell da 141 (128 + SIGPIPE).
+TEST_P(ejemplo, sigpipe_lo_termina_si_nadie_lee_la_salida)
+{
+	ejecucion r = ejecutar(orden_del_programa(argumentos_del_ejemplo()), entrada_del_ejemplo(),
+	    {.salida_cerrada = true, .sigpipe = true});
+	EXPECT_FALSE(r.agotado);
+	EXPECT_EQ(r.estado, 128 + SIGPIPE);
 	EXPECT_EQ(r.errores, "");
 }
 

@@ -76,12 +76,13 @@ pid_t lanzar(const std::vector<std::string> &orden, int entrada, int salida, int
 		posix_spawn_file_actions_addchdir_np(&acciones, como.carpeta);
 
 	// El hijo recibe SIGPIPE con su acción por omisión, no la de este
-	// proceso, salvo que deba ignorarla como este.
+	// proceso, salvo que deba ignorarla como este (la salida cerrada sin
+	// sigpipe).
 	posix_spawnattr_t atributos;
 	posix_spawnattr_init(&atributos);
 	sigset_t por_omision;
 	sigemptyset(&por_omision);
-	if (!como.salida_cerrada)
+	if (!como.salida_cerrada || como.sigpipe)
 		sigaddset(&por_omision, SIGPIPE);
 	posix_spawnattr_setsigdefault(&atributos, &por_omision);
 	posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGDEF);

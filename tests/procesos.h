@@ -20,8 +20,10 @@ struct ajustes {
 	// falla con EAGAIN.
 	bool entrada_no_bloqueante = false;
 	// Nadie lee la salida estándar y el proceso ignora SIGPIPE: escribir
-	// falla con EPIPE.
+	// falla con EPIPE. Con sigpipe, la señal tiene su acción por omisión y
+	// termina el proceso, como tras un `| head` que ya acabó.
 	bool salida_cerrada = false;
+	bool sigpipe = false;
 	bool errores_con_la_salida = false;  // como 2>&1
 	const char *carpeta = nullptr;  // se ejecuta en ella, no en la actual
 	int plazo_ms = 20000;
