@@ -34,6 +34,30 @@ std::string construccion()
 	return otra ? std::filesystem::absolute(otra).string() : DIR_CONSTRUCCION;
 }
 
+// Los programas que declara la compilación: solo se depura lo que ella
+// construye, nunca lo que dejó otra anterior en la misma carpeta. La lista
+// va en el ejecutable, así que otra lista lo vuelve a compilar y CTest
+// vuelve a leer sus pruebas.
+bool declarado(const std::string &programa)
+{
+	std::istringstream s(PROGRAMAS);
+	for (std::string p; s >> p;)
+		if (p == programa)
+			return true;
+	return false;
+}
+
+// Los elementos de la tabla cuyo programa declara la compilación.
+template <class T>
+std::vector<T> de_los_declarados(const std::vector<T> &tabla, std::string (*programa)(const T &))
+{
+	std::vector<T> v;
+	for (const T &e : tabla)
+		if (declarado(programa(e)))
+			v.push_back(e);
+	return v;
+}
+
 std::vector<std::string> orden_de_gdb(const std::vector<std::string> &argumentos)
 {
 	std::vector<std::string> orden = {GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off"};
@@ -126,12 +150,23 @@ TEST_P(objetos, lldb_ve_cada_rutina_con_su_linea)
 		    << r << " no está en " << fichero << ":\n" << salida;
 }
 
-INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
+const std::vector<objeto> los_objetos = {
 	objeto{"minmax/main.o", "minmax/main.cpp",
 	    {"main", "leer_lista", "calcular_extremos", "mostrar_resultados"}},
 	objeto{"vectores/auxliares.o", "vectores/auxliares.cpp",
 	    {"leer_vector", "escribir_vector", "leer_matriz", "escribir_matriz",
-	     "prod_escalar", "prod_vectorial", "modulo"}}),
+	     "prod_escalar", "prod_vectorial", "modulo"}},
+};
+
+std::string programa_del_objeto(const objeto &o)
+{
+	const std::string r = o.ruta;
+	return r.substr(0, r.find('/'));
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(objetos);
+INSTANTIATE_TEST_SUITE_P(entregados, objetos,
+	testing::ValuesIn(de_los_declarados(los_objetos, programa_del_objeto)),
 	[](const auto &info) {
 		std::string r = info.param.ruta;
 		return r.substr(0, r.find('/')) + "_" + r.substr(r.find('/') + 1, r.find('.') - r.find('/') - 1);
@@ -365,6 +400,8 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 // ejecute gdb donde se ejecute.
 TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 {
+	if (!declarado("minmax"))
+		GTEST_SKIP() << "la compilación no declara minmax";
 	const std::vector<std::string> listar = {"-ex", "list calcular_extremos",
 	    construccion() + "/minmax/minmax"};
 	const std::string linea = "calcular_extremos(const int *lista";
@@ -401,6 +438,8 @@ TEST(fuentes, lldb_las_encuentra_desde_cualquier_carpeta)
 {
 	if (std::string(LLDB).empty())
 		GTEST_SKIP() << "sin lldb";
+	if (!declarado("minmax"))
+		GTEST_SKIP() << "la compilación no declara minmax";
 	const std::string mapa = std::string(CUENTAS_FUENTES).empty()
 	    ? "'$(realpath -s --relative-to=\"$2\" \"$1\")' '$1'"
 	    : "'" + std::string(CUENTAS_FUENTES) + "' '$1'";
@@ -480,8 +519,14 @@ std::vector<std::string> depuradores()
 	return d;
 }
 
+std::string programa_de_la_sesion(const sesion &s)
+{
+	return s.programa;
+}
+
 INSTANTIATE_TEST_SUITE_P(ejemplos, sesiones,
-	testing::Combine(testing::ValuesIn(las_sesiones), testing::ValuesIn(depuradores())),
+	testing::Combine(testing::ValuesIn(de_los_declarados(las_sesiones, programa_de_la_sesion)),
+	    testing::ValuesIn(depuradores())),
 	[](const auto &info) {
 		return std::string(std::get<0>(info.param).programa) + "_" + std::get<1>(info.param);
 	});

@@ -271,7 +271,28 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c_y_a_lo_suyo)
 		EXPECT_TRUE(conocidos.count(nombre)) << nombre;
 }
 
-INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
+// Los programas que declara la compilación: solo se mira lo que ella
+// construye, nunca lo que dejó otra anterior en la misma carpeta.
+bool declarado(const std::string &programa)
+{
+	std::istringstream s(PROGRAMAS);
+	for (std::string p; s >> p;)
+		if (p == programa)
+			return true;
+	return false;
+}
+
+std::vector<objeto> de_los_declarados(const std::vector<objeto> &tabla)
+{
+	std::vector<objeto> v;
+	for (const objeto &o : tabla)
+		if (declarado(std::string(o.ruta).substr(0, std::string(o.ruta).find('/'))))
+			v.push_back(o);
+	return v;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(objetos);
+INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(de_los_declarados({
 	objeto{"minmax_main", "minmax/main.o", "minmax/main.cpp",
 	    {{"main", {"argc", "argv", "menu", "lista", "max", "min", "media"}},
 	     {"leer_lista", {"lista", "num_elementos", "i"}},
@@ -287,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::Values(
 	     {"prod_escalar", {"u", "v", "i", "res"}},
 	     {"prod_vectorial", {"u", "v", "res"}},
 	     {"modulo", {"v", "i", "res"}}},
-	    {}}),
+	    {}}})),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
 // Lo que define el preprocesador con las opciones de la orden real que
