@@ -129,11 +129,12 @@ set(fortificado $<AND:$<BOOL:${CUENTAS_FORTIFICAR}>,$<NOT:$<CONFIG:Debug>>>)
 target_compile_options(cuentas_optimizado INTERFACE "$<${fortificado}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
 # Las pruebas y los fuzzers se optimizan con -Og, que basta a
-# _FORTIFY_SOURCE: su trabajo es lanzar procesos y comparar textos, y con
-# -O2 compilarlos costaba un 40 % más. En sus registros van las líneas y
-# nada más (-g1), lo que basta para la pila de un fallo: los tipos de las
-# plantillas de GoogleTest, que nadie depura, doblaban lo que cuesta
-# compilarlos. Los dos van detrás del -O2 y el -g de quien construye.
+# _FORTIFY_SOURCE: su trabajo es lanzar procesos y comparar textos, que no
+# ganan nada con -O2, y -O2 cuesta más al compilarlos. En sus registros van
+# las líneas y nada más (-g1), lo que basta para la pila de un fallo: nadie
+# depura los tipos de las plantillas de GoogleTest, que son la mayor parte
+# de lo que se compila. Los dos van detrás del -O2 y el -g de quien
+# construye.
 target_compile_options(cuentas_optimizado INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Og>" -g1)
 
 # Compilaciones reproducibles: los registros de depuración no llevan la
