@@ -35,13 +35,22 @@ target_compile_options(cuentas_codigo INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_options(cuentas_codigo INTERFACE -ffp-contract=off -fno-math-errno)
 
 # Donde la máquina calcula los Reales más anchos (FLT_EVAL_METHOD distinto de
-# 0: la x87 de i386, porque Debian no da SSE2 por sentado), el C++ de GCC 12,
-# que no tiene -fexcess-precision=standard, deja cada producto en un registro
-# de 80 bits, sin redondear y sin el rango de un Real, hasta que se escribe
-# como float. Con -ffloat-store GCC escribe en memoria el resultado de cada
-# operación, también los intermedios de una expresión y optimizando, y así lo
-# redondea: de 64 bits a 24 eso da lo mismo que un solo redondeo, y lo que se
-# sale del rango da infinito.
+# 0: la x87 de i386, porque Debian no da SSE2 por sentado), cada producto se
+# queda en un registro de 80 bits, sin redondear y sin el rango de un Real,
+# hasta que se guarda como float. Con -ffloat-store GCC guarda en memoria el
+# resultado de cada operación, también los intermedios de una expresión, y
+# así lo redondea (de 64 bits a 24 eso da lo mismo que un solo redondeo, y lo
+# que se sale del rango da infinito); pero desde GCC 13 el C++ de ISO sigue
+# -fexcess-precision=standard, con el que -ffloat-store ya no redondea los
+# intermedios, y hace falta además -fexcess-precision=fast. clang no tiene
+# nada parecido.
+#
+# Qué opciones hacen falta lo dice lo que hace el compilador: se prueban en
+# orden, sin optimizar (las unidades) y optimizando, con dos cuentas que solo
+# salen exactas si cada operación se redondea (un producto redondeado que se
+# anula, y un intermedio que se sale del rango), y se toman las primeras con
+# que salen las dos. Si ninguna basta, la configuración falla: los programas
+# no darían los mismos resultados que en las demás máquinas.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles("
@@ -51,9 +60,74 @@ check_cxx_source_compiles("
 int main() {}" CUENTAS_REALES_ANCHOS)
 unset(CMAKE_REQUIRED_QUIET)
 if(CUENTAS_REALES_ANCHOS)
-  message(STATUS "Reales: la máquina calcula más ancho que un float (x87); "
-    "con -ffloat-store cada operación se redondea a precisión simple")
-  target_compile_options(cuentas_codigo INTERFACE -ffloat-store)
+  set(prueba_de_redondeo "
+volatile float a = 4097, b = 16785408, grande = 1e30f, pequeno = 1e-30f;
+int main()
+{
+	// 4097·4097 = 2^24 + 8193 solo es un Real redondeado a 16785408.
+	float anulado = a * a - b * 1;
+	// 1e30·1e30 ya no es un Real: infinito, aunque el último factor lo
+	// devolvería al rango.
+	float volumen = grande * grande * pequeno;
+	return anulado == 0 && __builtin_isinf(volumen) ? 0 : 1;
+}
+")
+  set(candidatas "" "-ffloat-store" "-ffloat-store -fexcess-precision=fast")
+  set(CUENTAS_REDONDEO NOTFOUND)
+  set(comprobado ON)
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(comprobado OFF)
+  endif()
+  set(n 0)
+  foreach(candidata IN LISTS candidatas)
+    separate_arguments(opciones UNIX_COMMAND "${candidata}")
+    set(vale ON)
+    foreach(nivel IN ITEMS -O0 -O2)
+      string(MAKE_C_IDENTIFIER "CUENTAS_REDONDEA_${n}${nivel}" resultado)
+      if(comprobado)
+        try_run(${resultado}_EJECUCION ${resultado}_COMPILACION
+          SOURCE_FROM_VAR redondeo.cpp prueba_de_redondeo
+          COMPILE_DEFINITIONS ${nivel} -Werror -ffp-contract=off ${opciones})
+        if(NOT ${resultado}_COMPILACION OR NOT "${${resultado}_EJECUCION}" STREQUAL "0")
+          set(vale OFF)
+        endif()
+      else()
+        # Sin emulador no se puede ejecutar: se toman las últimas, las que
+        # más redondean, que el compilador acepte sin avisar.
+        try_compile(${resultado}_COMPILACION
+          SOURCE_FROM_VAR redondeo.cpp prueba_de_redondeo
+          COMPILE_DEFINITIONS ${nivel} -Werror -ffp-contract=off ${opciones})
+        if(NOT ${resultado}_COMPILACION OR candidata STREQUAL "")
+          set(vale OFF)
+        endif()
+      endif()
+    endforeach()
+    math(EXPR n "${n} + 1")
+    if(vale)
+      set(CUENTAS_REDONDEO "${candidata}")
+      if(comprobado)
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(CUENTAS_REDONDEO STREQUAL "NOTFOUND")
+    message(FATAL_ERROR "Reales: la máquina calcula más ancho que un float (x87), y "
+      "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} no redondea cada operación a "
+      "precisión simple con ninguna de las opciones que se conocen (-ffloat-store, "
+      "-fexcess-precision=fast): los programas no darían los mismos resultados que en las "
+      "demás máquinas. En i386 hace falta GCC.")
+  endif()
+  separate_arguments(opciones UNIX_COMMAND "${CUENTAS_REDONDEO}")
+  target_compile_options(cuentas_codigo INTERFACE ${opciones})
+  if(comprobado)
+    message(STATUS "Reales: la máquina calcula más ancho que un float (x87); con "
+      "«${CUENTAS_REDONDEO}», ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+      "redondea cada operación a precisión simple (probado al configurar)")
+  else()
+    message(STATUS "Reales: la máquina calcula más ancho que un float (x87); se compila con "
+      "«${CUENTAS_REDONDEO}», que ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} acepta; "
+      "sin emulador no se pudo probar que redondee cada operación")
+  endif()
 else()
   message(STATUS "Reales: la máquina redondea cada operación a precisión simple")
 endif()
