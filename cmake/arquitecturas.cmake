@@ -2,16 +2,21 @@
 # presets de configuración que heredan de «cruzada», en CMakePresets.json:
 # esta es la única lista. Cada una tiene además sus presets de compilación,
 # de pruebas y de flujo con el mismo nombre, y dice en
-# vendor.cuentas.debian en qué versiones de Debian está.
+# vendor.cuentas.debian de qué versiones de Debian es arquitectura (12, 13,
+# unstable), como lo dicen los ficheros Release del archivo, y en
+# vendor.cuentas.compilable, si son más, en qué versiones está su compilador
+# cruzado (sin ella, en las mismas).
 #
-#   cmake -P cmake/arquitecturas.cmake nombres      una por línea
-#   cmake -P cmake/arquitecturas.cmake de-debian-12  las de Debian 12
-#   cmake -P cmake/arquitecturas.cmake paquetes      lo que instalar en Debian 12
+#   cmake -P cmake/arquitecturas.cmake nombres              una por línea
+#   cmake -P cmake/arquitecturas.cmake de-debian VERSIÓN    las de esa versión
+#   cmake -P cmake/arquitecturas.cmake compilables VERSIÓN  las que se compilan en ella
+#   cmake -P cmake/arquitecturas.cmake paquetes VERSIÓN     lo que instalar en ella
 #   cmake -P cmake/arquitecturas.cmake readme FICHERO
 #
 # Con readme comprueba que el README nombra las mismas en su lista de
-# presets y en su orden de instalación. Cualquier falta la dice por su nombre
-# y termina con 1.
+# presets y, para cada versión, en su orden de instalación («Para las
+# arquitecturas de Debian 12:», «... de Debian 13:», «... de Debian
+# inestable:»). Cualquier falta la dice por su nombre y termina con 1.
 cmake_minimum_required(VERSION 3.25)
 
 set(que "${CMAKE_ARGV3}")
@@ -36,9 +41,13 @@ nombres_de(buildPresets de_compilacion)
 nombres_de(testPresets de_pruebas)
 nombres_de(workflowPresets de_flujo)
 
+set(versiones_de_debian 12 13 unstable)
 set(arquitecturas)
-set(de_debian_12)
-set(paquetes qemu-user-static gdb-multiarch)
+foreach(v IN LISTS versiones_de_debian)
+  set(de_${v})
+  set(compilables_${v})
+endforeach()
+set(trampas)
 string(JSON n LENGTH "${presets}" configurePresets)
 math(EXPR ultimo "${n} - 1")
 foreach(i RANGE ${ultimo})
@@ -48,19 +57,32 @@ foreach(i RANGE ${ultimo})
   endif()
   string(JSON nombre GET "${presets}" configurePresets ${i} name)
   string(JSON triplete GET "${presets}" configurePresets ${i} environment TRIPLETE)
+  set(triplete_${nombre} ${triplete})
   string(JSON versiones ERROR_VARIABLE sin_versiones
     GET "${presets}" configurePresets ${i} vendor cuentas debian)
   if(sin_versiones)
     list(APPEND faltas "${nombre}: falta vendor.cuentas.debian")
   endif()
-  list(APPEND arquitecturas ${nombre})
-  list(APPEND paquetes g++-${triplete})
-  # Sin la arquitectura en Debian 12, su GoogleTest se compila desde sus
-  # fuentes (tests/CMakeLists.txt).
-  if(versiones MATCHES "(^|[^0-9])12([^0-9]|$)")
-    list(APPEND de_debian_12 ${nombre})
-    list(APPEND paquetes libgtest-dev:${nombre})
+  string(JSON compilable ERROR_VARIABLE sin_compilable
+    GET "${presets}" configurePresets ${i} vendor cuentas compilable)
+  if(sin_compilable)
+    set(compilable "${versiones}")
   endif()
+  separate_arguments(versiones)
+  separate_arguments(compilable)
+  list(APPEND arquitecturas ${nombre})
+  foreach(v IN LISTS versiones)
+    if(NOT v IN_LIST versiones_de_debian)
+      list(APPEND faltas "${nombre}: ¿qué Debian es ${v}?")
+    else()
+      list(APPEND de_${v} ${nombre})
+    endif()
+  endforeach()
+  foreach(v IN LISTS compilable)
+    if(v IN_LIST versiones_de_debian)
+      list(APPEND compilables_${v} ${nombre})
+    endif()
+  endforeach()
   foreach(tipo IN ITEMS compilacion pruebas flujo)
     if(NOT nombre IN_LIST de_${tipo})
       list(APPEND faltas "${nombre}: falta su preset de ${tipo}")
@@ -68,15 +90,42 @@ foreach(i RANGE ${ultimo})
   endforeach()
 endforeach()
 
+# paquetes_de(VERSIÓN SALIDA): el emulador (el qemu-user-static de Debian
+# 12; desde Debian 13, qemu-user, con los mismos ejecutables estáticos), gdb
+# para cualquier arquitectura, el compilador cruzado de cada una que se
+# compila en esa versión y GoogleTest de las que son de ella (las demás lo
+# compilan desde sus fuentes: tests/CMakeLists.txt).
+function(paquetes_de v salida)
+  if(v STREQUAL "12")
+    set(p qemu-user-static gdb-multiarch)
+  else()
+    set(p qemu-user gdb-multiarch)
+  endif()
+  foreach(a IN LISTS compilables_${v})
+    list(APPEND p g++-${triplete_${a}})
+  endforeach()
+  foreach(a IN LISTS de_${v})
+    list(APPEND p libgtest-dev:${a})
+  endforeach()
+  set(${salida} ${p} PARENT_SCOPE)
+endfunction()
+
 list(SORT arquitecturas)
-list(SORT de_debian_12)
+set(version "${CMAKE_ARGV4}")
+if(que MATCHES "^(de-debian|compilables|paquetes)$" AND NOT version IN_LIST versiones_de_debian)
+  message(FATAL_ERROR "arquitecturas: ¿qué Debian es «${version}»? (${versiones_de_debian})")
+endif()
 
 if(que STREQUAL "nombres")
   set(salida ${arquitecturas})
-elseif(que STREQUAL "de-debian-12")
-  set(salida ${de_debian_12})
+elseif(que STREQUAL "de-debian")
+  set(salida ${de_${version}})
+  list(SORT salida)
+elseif(que STREQUAL "compilables")
+  set(salida ${compilables_${version}})
+  list(SORT salida)
 elseif(que STREQUAL "paquetes")
-  set(salida ${paquetes})
+  paquetes_de(${version} salida)
 elseif(que STREQUAL "readme")
   file(READ "${CMAKE_ARGV4}" readme)
   string(REGEX MATCH "tiene su preset: ([^.]*)\\." frase "${readme}")
@@ -86,26 +135,44 @@ elseif(que STREQUAL "readme")
   if(NOT en_la_frase STREQUAL arquitecturas)
     list(APPEND faltas "README: la lista de presets es «${en_la_frase}» y no «${arquitecturas}»")
   endif()
-  string(REGEX MATCH "for a in ([^;]*); do dpkg --add-architecture" bucle "${readme}")
-  string(REPLACE " " ";" en_el_bucle "${CMAKE_MATCH_1}")
-  list(SORT en_el_bucle)
-  if(NOT en_el_bucle STREQUAL de_debian_12)
-    list(APPEND faltas "README: añade las arquitecturas «${en_el_bucle}» y no «${de_debian_12}»")
-  endif()
-  # La orden de instalación: desde su apt-get hasta la línea en blanco.
-  string(FIND "${readme}" "apt-get install -y qemu-user-static" inicio)
-  string(SUBSTRING "${readme}" ${inicio} -1 instala)
-  string(FIND "${instala}" "\n\n" fin)
-  string(SUBSTRING "${instala}" 0 ${fin} instala)
-  string(REGEX REPLACE "[ \n\\]+" ";" instala "${instala}")
-  foreach(p IN LISTS paquetes)
-    if(inicio LESS 0 OR NOT p IN_LIST instala)
-      list(APPEND faltas "README: su orden de instalación no tiene ${p}")
+  foreach(v IN LISTS versiones_de_debian)
+    set(nombre_de_v "Debian ${v}")
+    if(v STREQUAL "unstable")
+      set(nombre_de_v "Debian inestable")
     endif()
+    # El bloque de esa versión: desde su título hasta la primera línea en
+    # blanco tras su orden.
+    string(FIND "${readme}" "Para las arquitecturas de ${nombre_de_v}:\n" inicio)
+    if(inicio LESS 0)
+      list(APPEND faltas "README: no tiene «Para las arquitecturas de ${nombre_de_v}:»")
+      continue()
+    endif()
+    string(SUBSTRING "${readme}" ${inicio} -1 bloque)
+    string(FIND "${bloque}" "\n\n    " orden)
+    string(SUBSTRING "${bloque}" ${orden} -1 bloque)
+    string(SUBSTRING "${bloque}" 2 -1 bloque)
+    string(FIND "${bloque}" "\n\n" fin)
+    string(SUBSTRING "${bloque}" 0 ${fin} bloque)
+    string(REGEX MATCH "for a in ([^;]*); do dpkg --add-architecture" bucle "${bloque}")
+    string(REPLACE " " ";" en_el_bucle "${CMAKE_MATCH_1}")
+    list(SORT en_el_bucle)
+    set(de_v ${de_${v}})
+    list(REMOVE_ITEM de_v amd64)
+    list(SORT de_v)
+    if(NOT en_el_bucle STREQUAL de_v)
+      list(APPEND faltas "README: para ${nombre_de_v} añade las arquitecturas «${en_el_bucle}» y no «${de_v}»")
+    endif()
+    string(REGEX REPLACE "[ \n\\]+" ";" instala "${bloque}")
+    paquetes_de(${v} paquetes)
+    foreach(p IN LISTS paquetes)
+      if(NOT p IN_LIST instala)
+        list(APPEND faltas "README: su orden de instalación para ${nombre_de_v} no tiene ${p}")
+      endif()
+    endforeach()
   endforeach()
   set(salida)
 else()
-  message(FATAL_ERROR "uso: cmake -P cmake/arquitecturas.cmake nombres|de-debian-12|paquetes|readme FICHERO")
+  message(FATAL_ERROR "uso: cmake -P cmake/arquitecturas.cmake nombres|de-debian V|compilables V|paquetes V|readme FICHERO")
 endif()
 
 if(faltas)

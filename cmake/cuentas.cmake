@@ -18,6 +18,24 @@
 # de estos destinos en cada orden: el -O0 y el -U_FORTIFY_SOURCE de una unidad
 # mandan sobre ellas.
 
+# El emulador de una compilación cruzada: los presets lo nombran como lo
+# instala el qemu-user-static de Debian 12 (qemu-aarch64-static); desde
+# Debian 13 esos mismos ejecutables estáticos son los de qemu-user, sin
+# -static en el nombre. Se usa el que haya.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulador)
+  if(emulador MATCHES "^(qemu-[^/]*)-static$")
+    find_program(CUENTAS_QEMU NAMES ${emulador} ${CMAKE_MATCH_1} NO_CACHE)
+    if(CUENTAS_QEMU)
+      cmake_path(GET CUENTAS_QEMU FILENAME emulador)
+      list(REMOVE_AT CMAKE_CROSSCOMPILING_EMULATOR 0)
+      list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR ${emulador})
+      set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE STRING
+        "El emulador de lo compilado" FORCE)
+    endif()
+  endif()
+endif()
+
 add_library(cuentas_codigo INTERFACE)
 add_library(cuentas_unidad INTERFACE)
 add_library(cuentas_ejecutable INTERFACE)
