@@ -198,15 +198,17 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 		retenida = a_hijo[1];
 		a_hijo[1] = -1;
 	}
+	// Cerrada antes de lanzarlo: un proceso que escribe sin esperar a nada
+	// ya no encuentra a nadie que lea.
+	if (como.salida_cerrada) {
+		close(de_hijo[0]);
+		de_hijo[0] = -1;
+	}
 	hijo h(lanzar(orden, a_hijo[0], de_hijo[1],
 	    como.errores_con_la_salida ? de_hijo[1] : errores_hijo[1], como));
 	close(a_hijo[0]);
 	close(de_hijo[1]);
 	close(errores_hijo[1]);
-	if (como.salida_cerrada) {
-		close(de_hijo[0]);
-		de_hijo[0] = -1;
-	}
 
 	ejecucion r{"", "", 0, false};
 	int lecturas[2] = {de_hijo[0], errores_hijo[0]};
