@@ -232,10 +232,11 @@ target_compile_options(cuentas_optimizado INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-O
 # Compilaciones reproducibles: los registros de depuración no llevan la
 # carpeta en que se compiló. Nombran cada fuente desde la carpeta del
 # proyecto (minmax/main.cpp) y dan como carpeta de compilación la de
-# CUENTAS_FUENTES, si se da, o si no el camino de vuelta a la carpeta del
-# proyecto (..), así que gdb encuentra las fuentes ejecutado desde ella o
-# desde la de compilación. Dos compilaciones en dos carpetas dan los mismos
-# bytes.
+# CUENTAS_FUENTES, si se da, o si no «.», la carpeta desde la que se
+# depura: gdb y lldb encuentran las fuentes ejecutados desde la carpeta del
+# proyecto, sea cual sea la de compilación, y desde otra con la carpeta del
+# proyecto dicha (directory en gdb, target.source-map de «.» en lldb). Dos
+# compilaciones en dos carpetas dan los mismos bytes.
 #
 # CUENTAS_FUENTES es una carpeta absoluta donde se instalan además las
 # fuentes de los programas y de los objetos, tal como están en el proyecto:
@@ -245,16 +246,16 @@ set(CUENTAS_FUENTES "" CACHE PATH "Carpeta absoluta donde se instalan las fuente
 if(CUENTAS_FUENTES)
   set(carpeta_de_compilacion ${CUENTAS_FUENTES})
 else()
-  file(RELATIVE_PATH carpeta_de_compilacion ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+  set(carpeta_de_compilacion .)
 endif()
 target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
 # Los registros de las unidades (los de los programas y los objetos
 # entregados), en DWARF 4 también con clang: en DWARF 5, clang nombra el
 # fichero de cada unidad desde la carpeta de compilación
-# (../minmax/main.cpp), y gdb lo busca así; en DWARF 4 lo nombra desde la del
-# proyecto (minmax/main.cpp), como GCC, y gdb encuentra sus líneas
-# ejecutado desde el proyecto y desde la compilación. Lo demás (las
+# (./minmax/main.cpp), y gdb lo busca así; en DWARF 4 lo nombra desde la del
+# proyecto (minmax/main.cpp), como GCC, y gdb lo encuentra como el de GCC.
+# Lo demás (las
 # pruebas, los fuzzers) no lleva más registros que sus líneas, que nadie
 # busca por su fuente.
 target_compile_options(cuentas_unidad INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-gdwarf-4>

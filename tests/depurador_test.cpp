@@ -214,16 +214,16 @@ orden_de_sesion orden_de_la_sesion(const sesion &s, const std::string &depurador
 	const std::string programa = construccion() + "/" + s.programa + "/" + s.programa;
 	if (depurador == "gdb")
 		return {orden_de_gdb({"-x", DEPURAR_PY, "-ex", orden, programa}), DIR_FUENTES};
-	// lldb encuentra las fuentes desde la carpeta de compilación (véase el
-	// README); si los registros las buscan en CUENTAS_FUENTES, que puede no
-	// estar instalada, se le dice que están en el proyecto.
+	// lldb, como gdb, encuentra las fuentes desde la carpeta del proyecto
+	// (véase el README); si los registros las buscan en CUENTAS_FUENTES, que
+	// puede no estar instalada, se le dice que están en el proyecto.
 	std::vector<std::string> lldb;
 	if (!std::string(CUENTAS_FUENTES).empty())
 		lldb = {"-o", "settings set target.source-map " + entre_comillas(CUENTAS_FUENTES) + " " +
 		    entre_comillas(DIR_FUENTES)};
 	lldb.insert(lldb.end(), {"-o", "command script import " + entre_comillas(DEPURAR_LLDB_PY),
 	    "-o", orden, programa});
-	return {orden_de_lldb(lldb), construccion()};
+	return {orden_de_lldb(lldb), DIR_FUENTES};
 }
 
 std::string contenido(const std::string &fichero)
@@ -395,10 +395,10 @@ TEST_P(sesiones, los_datos_de_main_y_del_menu_se_ven_desde_cada_rutina)
 }
 
 // Sin rutas absolutas en los registros, gdb encuentra las fuentes ejecutado
-// desde la carpeta del proyecto y desde la de compilación. Si se compiló para
-// instalar las fuentes en CUENTAS_FUENTES, los registros las buscan allí, se
-// ejecute gdb donde se ejecute.
-TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
+// desde la carpeta del proyecto, sea cual sea la de compilación. Si se
+// compiló para instalar las fuentes en CUENTAS_FUENTES, los registros las
+// buscan allí, se ejecute gdb donde se ejecute.
+TEST(fuentes, gdb_las_encuentra_desde_el_proyecto)
 {
 	if (!declarado("minmax"))
 		GTEST_SKIP() << "la compilación no declara minmax";
@@ -411,8 +411,7 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 		return orden;
 	};
 	if (std::string(CUENTAS_FUENTES).empty()) {
-		for (const std::string &desde : {std::string(DIR_FUENTES), construccion()})
-			EXPECT_NE(gdb(listar, desde).find(linea), std::string::npos) << desde;
+		EXPECT_NE(gdb(listar, DIR_FUENTES).find(linea), std::string::npos);
 		// Desde cualquier otra carpeta, con la orden del README, y aunque sea
 		// la de otra copia del proyecto: las del proyecto van primero.
 		std::string otra = carpeta_temporal("otra_copia");
@@ -429,25 +428,30 @@ TEST(fuentes, gdb_las_encuentra_desde_el_proyecto_y_desde_la_compilacion)
 	}
 }
 
-// lldb, desde cualquier carpeta, con la receta del README: la carpeta de
-// compilación que nombran los registros, el camino de vuelta de esta
-// compilación al proyecto a cualquier profundidad, es la del proyecto. Si los
-// registros buscan las fuentes en CUENTAS_FUENTES, que puede no estar
-// instalada, se le dice que están en el proyecto.
+// lldb también, desde la carpeta del proyecto, y desde cualquier otra con
+// la receta del README: la carpeta de compilación que nombran los registros,
+// «.», es la del proyecto. Si los registros buscan las fuentes en
+// CUENTAS_FUENTES, que puede no estar instalada, se le dice que están en el
+// proyecto.
 TEST(fuentes, lldb_las_encuentra_desde_cualquier_carpeta)
 {
 	if (std::string(LLDB).empty())
 		GTEST_SKIP() << "sin lldb";
 	if (!declarado("minmax"))
 		GTEST_SKIP() << "la compilación no declara minmax";
-	const std::string mapa = std::string(CUENTAS_FUENTES).empty()
-	    ? "'$(realpath -s --relative-to=\"$2\" \"$1\")' '$1'"
-	    : "'" + std::string(CUENTAS_FUENTES) + "' '$1'";
+	const std::string fuentes = CUENTAS_FUENTES;
+	const std::string mapa = "'" + (fuentes.empty() ? std::string(".") : fuentes) + "' '$1'";
+	const std::string listar = " -o \"source list -n calcular_extremos -c 3\" \"$2/minmax/minmax\"";
 	const std::string receta = "exec env PYTHONPATH=\"$3\" \"$0\" -b -x"
-	    " -o \"settings set target.source-map " + mapa + "\""
-	    " -o \"source list -n calcular_extremos -c 3\" \"$2/minmax/minmax\"";
+	    " -o \"settings set target.source-map " + mapa + "\"" + listar;
+	const std::string linea = "calcular_extremos(const int *lista";
 	EXPECT_NE(salida_de({"sh", "-c", receta, LLDB, DIR_FUENTES, construccion(), LLDB_PYTHONPATH},
-	    ajustes_del_depurador("/")).find("calcular_extremos(const int *lista"), std::string::npos);
+	    ajustes_del_depurador("/")).find(linea), std::string::npos);
+	if (std::string(CUENTAS_FUENTES).empty()) {
+		const std::string sin_mapa = "exec env PYTHONPATH=\"$3\" \"$0\" -b -x" + listar;
+		EXPECT_NE(salida_de({"sh", "-c", sin_mapa, LLDB, DIR_FUENTES, construccion(), LLDB_PYTHONPATH},
+		    ajustes_del_depurador()).find(linea), std::string::npos) << "desde el proyecto";
+	}
 }
 
 const std::vector<rutina> del_menu = {
