@@ -13,7 +13,7 @@
 #   cmake -P cmake/arquitecturas.cmake paquetes VERSIÓN     lo que instalar en ella
 #   cmake -P cmake/arquitecturas.cmake readme FICHERO
 #
-# Con readme comprueba que el README nombra las mismas en su lista de
+# Con readme comprueba que FICHERO (HACKING.md) nombra las mismas en su lista de
 # presets y, para cada versión, en su orden de instalación («Para las
 # arquitecturas de Debian 12:», «... de Debian 13:», «... de Debian
 # inestable:»). Cualquier falta la dice por su nombre y termina con 1.
@@ -133,7 +133,7 @@ elseif(que STREQUAL "readme")
   list(TRANSFORM en_la_frase REPLACE "`" "")
   list(SORT en_la_frase)
   if(NOT en_la_frase STREQUAL arquitecturas)
-    list(APPEND faltas "README: la lista de presets es «${en_la_frase}» y no «${arquitecturas}»")
+    list(APPEND faltas "${CMAKE_ARGV4}: la lista de presets es «${en_la_frase}» y no «${arquitecturas}»")
   endif()
   foreach(v IN LISTS versiones_de_debian)
     set(nombre_de_v "Debian ${v}")
@@ -144,7 +144,7 @@ elseif(que STREQUAL "readme")
     # blanco tras su orden.
     string(FIND "${readme}" "Para las arquitecturas de ${nombre_de_v}:\n" inicio)
     if(inicio LESS 0)
-      list(APPEND faltas "README: no tiene «Para las arquitecturas de ${nombre_de_v}:»")
+      list(APPEND faltas "${CMAKE_ARGV4}: no tiene «Para las arquitecturas de ${nombre_de_v}:»")
       continue()
     endif()
     string(SUBSTRING "${readme}" ${inicio} -1 bloque)
@@ -160,13 +160,13 @@ elseif(que STREQUAL "readme")
     list(REMOVE_ITEM de_v amd64)
     list(SORT de_v)
     if(NOT en_el_bucle STREQUAL de_v)
-      list(APPEND faltas "README: para ${nombre_de_v} añade las arquitecturas «${en_el_bucle}» y no «${de_v}»")
+      list(APPEND faltas "${CMAKE_ARGV4}: para ${nombre_de_v} añade las arquitecturas «${en_el_bucle}» y no «${de_v}»")
     endif()
     string(REGEX REPLACE "[ \n\\]+" ";" instala "${bloque}")
     paquetes_de(${v} paquetes)
     foreach(p IN LISTS paquetes)
       if(NOT p IN_LIST instala)
-        list(APPEND faltas "README: su orden de instalación para ${nombre_de_v} no tiene ${p}")
+        list(APPEND faltas "${CMAKE_ARGV4}: su orden de instalación para ${nombre_de_v} no tiene ${p}")
       endif()
     endforeach()
   endforeach()
