@@ -12,7 +12,11 @@
 // Se decide por el flujo y no por errno: sin memoria para sus búferes, la
 // biblioteca de C lee sin búfer y deja ENOMEM en errno, y el fin de la
 // entrada da entonces EOF con ese errno sin que nada haya fallado.
-static inline void comprobar_lectura(int leidos)
+//
+// Va siempre en línea, también sin optimizar: no cuesta una llamada en cada
+// lectura, y un depurador la muestra igual, en su línea, como una rutina en
+// línea.
+[[gnu::always_inline]] static inline void comprobar_lectura(int leidos)
 {
 	if (leidos == EOF && !std::feof(stdin))
 		std::fputc('\0', stdin);

@@ -1,16 +1,9 @@
-#include <climits>
 #include <cstdio>
 
 #include "avisos.h"
+#include "enteros.h"
 #include "lectura.h"
 #include "salida.h"
-
-// Un número fuera del rango de int se guarda como el límite más cercano, no
-// truncado.
-static int a_entero(long n)
-{
-	return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
-}
 
 // Lee tres enteros y escribe su media entera, truncada hacia cero.
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])

@@ -1,9 +1,9 @@
 #include "minmax.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "avisos.h"
+#include "enteros.h"
 #include "lectura.h"
 #include "menu.h"
 #include "salida.h"
@@ -56,13 +56,6 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[])
 	avisos_visibles();
 	ejecutar_menu(menu, opciones);
 	return estado_final("minmax", 0);
-}
-
-// Un número fuera del rango de int se guarda como el límite más cercano, no
-// truncado.
-static int a_entero(long n)
-{
-	return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
 }
 
 // "%ld" consume el mismo texto que "%d". Si la lectura falla, el elemento no

@@ -469,7 +469,7 @@ std::vector<rutina> con_el_menu(std::vector<rutina> propias)
 // Una sesión por programa.
 const std::vector<sesion> las_sesiones = {
 	sesion{"minmax",
-	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "minmax/main.cpp"},
+	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "comun/enteros.h"},
 	        {"calcular_extremos", "minmax/main.cpp"}, {"mostrar_resultados", "minmax/main.cpp"}}),
 	    {{"a_entero", "4"}, {"eleccion", "65"}, {"estado_final", "0"}},
 	    {{"main", "argc = 1"}, {"main", "menu = \"\\na) Leer b) Calcular c) Mostrar q) Salir\""},
@@ -507,7 +507,7 @@ const std::vector<sesion> las_sesiones = {
 	    {{"main", "argc = 4"}, {"main", "largo = 2"}, {"main", "ancho = 3"}, {"main", "alto = 4.5"},
 	     {"main", "volumen = 27"}}},
 	sesion{"media3",
-	    {{"main", "media3/main.cpp"}, {"a_entero", "media3/main.cpp"},
+	    {{"main", "media3/main.cpp"}, {"a_entero", "comun/enteros.h"},
 	     {"estado_final", "comun/salida.h"}},
 	    {{"a_entero", "1"}},
 	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
