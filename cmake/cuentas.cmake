@@ -316,7 +316,8 @@ function(cuentas_fuentes_de_los_programas)
   endif()
 endfunction()
 
-# cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...])
+# cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...]
+#     [OBJETIVO veces])
 #
 # Compila cada unidad sola, con registros de depuración, en NOMBRE/unidad.o
 # y enlaza el programa con esos mismos objetos; las cabeceras de su carpeta
@@ -326,13 +327,18 @@ endfunction()
 # CUENTAS_PROGRAMAS, que recorren las pruebas, los fuzzers y las medidas.
 # Su carpeta trae su ejecución de ejemplo: ejemplo.entrada (la entrada
 # estándar), ejemplo.argumentos (uno por línea) y ejemplo.salida, la única
-# obligada.
+# obligada. OBJETIVO es lo que puede costar su ejecución de ejemplo en veces
+# un programa de C vacío (bench/run), y va a la lista objetivos de la
+# compilación, «NOMBRE VECES» por línea.
 function(cuentas_programa nombre)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "UNIDADES;ENLAZA")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OBJETIVO" "UNIDADES;ENLAZA")
   if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ejemplo.salida)
     message(FATAL_ERROR "${nombre}: falta su ejecución de ejemplo (ejemplo.salida)")
   endif()
   set_property(GLOBAL APPEND PROPERTY CUENTAS_PROGRAMAS ${nombre})
+  if(DEFINED arg_OBJETIVO)
+    set_property(GLOBAL APPEND PROPERTY CUENTAS_OBJETIVOS "${nombre} ${arg_OBJETIVO}")
+  endif()
   file(GLOB cabeceras RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
   set(objetos)
   foreach(unidad IN LISTS arg_UNIDADES)
