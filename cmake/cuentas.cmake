@@ -316,6 +316,35 @@ function(cuentas_fuentes_de_los_programas)
   endif()
 endfunction()
 
+# cuentas_pagina_de_conjunto()
+#
+# cuentas(7), la página que presenta los programas, una entrada por cada uno
+# de la lista, con lo que dice la sección NOMBRE de su página, y la fecha de
+# la más nueva. La VÉASE TAMBIÉN de la página de cada programa la nombra a
+# ella: un programa nuevo no cambia las páginas de los demás.
+function(cuentas_pagina_de_conjunto)
+  get_property(programas GLOBAL PROPERTY CUENTAS_PROGRAMAS)
+  set(ENTRADAS "")
+  set(FECHA "")
+  foreach(programa IN LISTS programas)
+    get_target_property(carpeta ${programa} SOURCE_DIR)
+    file(READ ${carpeta}/${programa}.1 pagina)
+    string(REGEX MATCH "^\\.TH [^ ]+ 1 ([0-9-]+)" cabecera "${pagina}")
+    if(CMAKE_MATCH_1 STRGREATER FECHA)
+      set(FECHA ${CMAKE_MATCH_1})
+    endif()
+    string(REGEX MATCH "\n\\.SH NOMBRE\n([^.\n][^\n]*(\n[^.\n][^\n]*)*)" nombre "${pagina}")
+    string(REPLACE "\n" " " nombre "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "^[^ ]+ \\\\- " "" nombre "${nombre}")
+    if(NOT nombre)
+      message(FATAL_ERROR "${programa}/${programa}.1: sin sección NOMBRE")
+    endif()
+    string(APPEND ENTRADAS ".TP\n.BR ${programa} (1)\n${nombre}\n")
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/cuentas.7.in ${PROJECT_BINARY_DIR}/cuentas.7 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/cuentas.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
+endfunction()
+
 # cuentas_programa(NOMBRE UNIDADES unidad... [ENLAZA biblioteca...]
 #     [OBJETIVO veces])
 #
