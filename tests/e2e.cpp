@@ -15,13 +15,13 @@ std::string nombre_del_programa()
 	return programa().substr(programa().rfind('/') + 1);
 }
 
-std::string contenido(const std::string &fichero)
-{
-	std::ifstream f(fichero, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 }  // namespace
+
+std::string ruta_de_la_entrada_del_ejemplo()
+{
+	const std::string entrada = ejemplo_del_programa() + ".entrada";
+	return std::filesystem::exists(entrada) ? entrada : "/dev/null";
+}
 
 std::string entrada_del_ejemplo()
 {

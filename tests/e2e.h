@@ -38,6 +38,8 @@ std::string ejemplo_del_programa();
 // carpeta: la entrada estándar, los argumentos (uno por línea) y la salida.
 // Lo que no tenga fichero queda vacío.
 std::string entrada_del_ejemplo();
+// La ruta de ese fichero de entrada, o /dev/null si no lo tiene.
+std::string ruta_de_la_entrada_del_ejemplo();
 std::vector<std::string> argumentos_del_ejemplo();
 std::string salida_del_ejemplo();
 

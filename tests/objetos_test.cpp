@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entregados.h"
 #include "procesos.h"
 
 namespace {
@@ -199,19 +200,7 @@ void se_instala_cada_fuente_nombrada(const std::string &fichero, const std::stri
 		EXPECT_TRUE(instaladas.contains(f)) << fichero << " nombra " << f << ", que no se instala";
 }
 
-struct objeto {
-	const char *nombre;
-	const char *ruta;
-	const char *fuente;
-	// Cada rutina visible por su nombre sin decorar, con sus parámetros y locales.
-	std::map<std::string, std::set<std::string>> rutinas;
-	// Las bibliotecas del proyecto que definen lo demás a que se refiere.
-	std::vector<std::string> se_enlaza_con;
-};
-
-void PrintTo(const objeto &o, std::ostream *os) { *os << o.nombre; }
-
-class objetos : public testing::TestWithParam<objeto> {};
+class objetos : public testing::TestWithParam<entregado> {};
 
 TEST_P(objetos, es_reubicable)
 {
@@ -244,7 +233,7 @@ TEST_P(objetos, define_sus_rutinas_y_nada_mas)
 
 TEST_P(objetos, nombra_parametros_y_locales_con_su_fuente)
 {
-	const objeto &o = GetParam();
+	const entregado &o = GetParam();
 	std::vector<std::string> nombres;
 	for (const auto &[rutina, locales] : o.rutinas)
 		nombres.push_back(rutina);
@@ -271,44 +260,8 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c_y_a_lo_suyo)
 		EXPECT_TRUE(conocidos.count(nombre)) << nombre;
 }
 
-// Los programas que declara la compilación: solo se mira lo que ella
-// construye, nunca lo que dejó otra anterior en la misma carpeta.
-bool declarado(const std::string &programa)
-{
-	std::istringstream s(PROGRAMAS);
-	for (std::string p; s >> p;)
-		if (p == programa)
-			return true;
-	return false;
-}
-
-std::vector<objeto> de_los_declarados(const std::vector<objeto> &tabla)
-{
-	std::vector<objeto> v;
-	for (const objeto &o : tabla)
-		if (declarado(std::string(o.ruta).substr(0, std::string(o.ruta).find('/'))))
-			v.push_back(o);
-	return v;
-}
-
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(objetos);
-INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(de_los_declarados({
-	objeto{"minmax_main", "minmax/main.o", "minmax/main.cpp",
-	    {{"main", {"argc", "argv", "menu", "lista", "max", "min", "media"}},
-	     {"leer_lista", {"lista", "num_elementos", "i"}},
-	     {"calcular_extremos", {"lista", "num_elementos", "maximo", "minimo", "media",
-	         "max", "min", "ave", "i"}},
-	     {"mostrar_resultados", {"maximo", "minimo", "media"}}},
-	    {"menu/libmenu.a"}},
-	objeto{"auxliares", "vectores/auxliares.o", "vectores/auxliares.cpp",
-	    {{"leer_vector", {"x"}},
-	     {"escribir_vector", {"x", "i"}},
-	     {"leer_matriz", {"m"}},
-	     {"escribir_matriz", {"m"}},
-	     {"prod_escalar", {"u", "v", "i", "res"}},
-	     {"prod_vectorial", {"u", "v", "res"}},
-	     {"modulo", {"v", "i", "res"}}},
-	    {}}})),
+INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(entregados()),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
 // Lo que define el preprocesador con las opciones de la orden real que

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <fcntl.h>
@@ -247,6 +249,12 @@ std::vector<std::string> lineas(const std::string &texto)
 	for (std::string l; std::getline(s, l);)
 		v.push_back(l);
 	return v;
+}
+
+std::string contenido(const std::string &fichero)
+{
+	std::ifstream f(fichero, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 std::string carpeta_temporal(const std::string &nombre)

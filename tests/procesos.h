@@ -71,6 +71,9 @@ std::string salida_de(const std::vector<std::string> &orden,
 
 std::vector<std::string> lineas(const std::string &texto);
 
+// Todo lo que hay en el fichero, byte a byte; "" si no se puede leer.
+std::string contenido(const std::string &fichero);
+
 // Una carpeta nueva y vacía en la carpeta temporal (la de TMPDIR, o /tmp),
 // con el nombre dado y un final al azar; "" si no se pudo crear.
 std::string carpeta_temporal(const std::string &nombre);

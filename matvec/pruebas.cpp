@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "reales.h"
 #include "terminal.h"
 
@@ -139,5 +140,17 @@ INSTANTIATE_TEST_SUITE_P(matvec, numero_sin_memoria, testing::ValuesIn(donde_cab
 	nombre_del_caso<lectura>);
 INSTANTIATE_TEST_SUITE_P(matvec, buferes_sin_memoria,
 	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"matvec",
+	    {{"main", "matvec/main.cpp"}, {"leer_matriz", "matvec/auxiliares.cpp"},
+	     {"escribir_matriz", "matvec/auxiliares.cpp"}, {"leer_vector", "matvec/auxiliares.cpp"},
+	     {"escribir_vector", "matvec/auxiliares.cpp"}, {"calcular", "matvec/auxiliares.cpp"},
+	     {"estado_final", "comun/salida.h"}},
+	    {{"estado_final", "0"}},
+	    {{"main", "A = {{2, -1, 0}, {0.5, 3, 1}, {10, 0, -2.25}}"}, {"main", "v = {1, 2, -4}"},
+	     {"main", "res = {0, 2.5, 19}"}}};
+INSTANTIATE_TEST_SUITE_P(matvec, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "reales.h"
 #include "terminal.h"
 
@@ -184,5 +185,16 @@ INSTANTIATE_TEST_SUITE_P(sumaresta, numero_sin_memoria, testing::ValuesIn(donde_
 	nombre_del_caso<lectura>);
 INSTANTIATE_TEST_SUITE_P(sumaresta, buferes_sin_memoria,
 	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"sumaresta",
+	    con_el_menu({{"pedir_matriz", "sumaresta/main.cpp"}, {"escribir_matriz", "sumaresta/main.cpp"},
+	        {"calcular", "sumaresta/main.cpp"}}),
+	    {{"eleccion", "65"}},
+	    {{"main", "matriz_a = {{1, 2}, {3, 4}}"}, {"main", "matriz_b = {{0.5, -2}, {10, 1.25}}"},
+	     {"main", "suma = {{1.5, 0}, {13, 5.25}}"}, {"main", "resta = {{0.5, 4}, {-7, 2.75}}"},
+	     {"ejecutar_menu", "opcion = \"d\\n"}}};
+INSTANTIATE_TEST_SUITE_P(sumaresta, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "terminal.h"
 
 using namespace std::string_literals;
@@ -179,5 +180,17 @@ INSTANTIATE_TEST_SUITE_P(minmax, numero_sin_memoria, testing::ValuesIn(donde_cab
 	nombre_del_caso<lectura>);
 INSTANTIATE_TEST_SUITE_P(minmax, buferes_sin_memoria,
 	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"minmax",
+	    con_el_menu({{"leer_lista", "minmax/main.cpp"}, {"a_entero", "comun/enteros.h"},
+	        {"calcular_extremos", "minmax/main.cpp"}, {"mostrar_resultados", "minmax/main.cpp"}}),
+	    {{"a_entero", "4"}, {"eleccion", "65"}, {"estado_final", "0"}},
+	    {{"main", "argc = 1"}, {"main", "menu = \"\\na) Leer b) Calcular c) Mostrar q) Salir\""},
+	     {"main", "lista = {4, -2, 7, 0, 7, 3, -5, 1, 9, 6}"}, {"main", "max = 9"},
+	     {"main", "min = -5"}, {"main", "media = 3"},
+	     {"ejecutar_menu", "menu = 0x"}, {"ejecutar_menu", "opcion = \"b\\n"}}};
+INSTANTIATE_TEST_SUITE_P(minmax, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
 
 }  // namespace

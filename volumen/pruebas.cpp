@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "terminal.h"
 
 namespace {
@@ -70,4 +71,14 @@ INSTANTIATE_TEST_SUITE_P(volumen, en_terminal, testing::Values(
 	dialogo{"ejemplo", argumentos_del_ejemplo(), {}, volumen("2.00 x 3.00 x 4.50", " 27.00")},
 	dialogo{"sin_argumentos", {}, {}, uso, 1}),
 	nombre_del_caso<dialogo>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"volumen",
+	    {{"main", "volumen/main.cpp"}, {"estado_final", "comun/salida.h"}},
+	    {{"estado_final", "0"}},
+	    {{"main", "argc = 4"}, {"main", "largo = 2"}, {"main", "ancho = 3"}, {"main", "alto = 4.5"},
+	     {"main", "volumen = 27"}}};
+INSTANTIATE_TEST_SUITE_P(volumen, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
 }  // namespace

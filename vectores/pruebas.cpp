@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "reales.h"
 #include "terminal.h"
 
@@ -164,5 +165,19 @@ INSTANTIATE_TEST_SUITE_P(vectores, numero_sin_memoria, testing::ValuesIn(donde_c
 	nombre_del_caso<lectura>);
 INSTANTIATE_TEST_SUITE_P(vectores, buferes_sin_memoria,
 	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"vectores",
+	    {{"main", "vectores/main.cpp"}, {"leer_vector", "vectores/auxliares.cpp"},
+	     {"escribir_vector", "vectores/auxliares.cpp"},
+	     {"leer_matriz", "vectores/auxliares.cpp", false},
+	     {"escribir_matriz", "vectores/auxliares.cpp", false},
+	     {"prod_escalar", "vectores/auxliares.cpp"}, {"prod_vectorial", "vectores/auxliares.cpp"},
+	     {"modulo", "vectores/auxliares.cpp"}, {"estado_final", "comun/salida.h"}},
+	    {{"modulo", "3.7416575"}, {"prod_escalar", "32"}},
+	    {{"main", "a = {1, 2, 3}"}, {"main", "b = {4, 5, 6}"}, {"main", "axb = {-3, 6, -3}"},
+	     {"main", "mod_a = 3.7416575"}, {"main", "escalar = 32"}}};
+INSTANTIATE_TEST_SUITE_P(vectores, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "sesiones.h"
 #include "terminal.h"
 
 namespace {
@@ -53,5 +54,15 @@ INSTANTIATE_TEST_SUITE_P(media3, numero_sin_memoria, testing::ValuesIn(donde_cab
 	nombre_del_caso<lectura>);
 INSTANTIATE_TEST_SUITE_P(media3, buferes_sin_memoria,
 	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
+
+// La sesión de depuración: gdb y lldb la recorren con la ejecución de
+// ejemplo, rutina a rutina.
+const sesion la_sesion = {"media3",
+	    {{"main", "media3/main.cpp"}, {"a_entero", "comun/enteros.h"},
+	     {"estado_final", "comun/salida.h"}},
+	    {{"a_entero", "1"}},
+	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
+	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}};
+INSTANTIATE_TEST_SUITE_P(media3, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
 
 }  // namespace
