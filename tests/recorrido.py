@@ -11,7 +11,7 @@
 # argumentos y variables de main y del bucle de menú, si lo hay.
 #
 # Lo que escribe son marcas, una por línea, que leen las pruebas
-# (tests/depurador_test.cpp):
+# (tests/sesiones.cpp):
 #
 #   @puesto RUTINA FICHERO:LÍNEA   un punto de parada en RUTINA
 #   @parada RUTINA FICHERO:LÍNEA   el principio de una parada
