@@ -30,8 +30,10 @@ if(ayuda MATCHES "--txt-metric")
 else()
   set(de_ramas --branches)
 endif()
+# El código de los programas, sin sus pruebas (pruebas.cpp, en su misma
+# carpeta).
 set(gcovr ${GCOVR} --root ${FUENTES} ${CONSTRUCCION} --filter "(${CARPETAS})/"
-  --exclude-unreachable-branches --exclude-throw-branches)
+  --exclude ".*/pruebas\\.cpp" --exclude-unreachable-branches --exclude-throw-branches)
 execute_process(COMMAND ${gcovr} --txt WORKING_DIRECTORY ${FUENTES})
 execute_process(COMMAND ${gcovr} --txt ${de_ramas} --print-summary
     --fail-under-line 100 --fail-under-branch 100
