@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "e2e.h"
-#include "sesiones.h"
+#include "pruebas_de_siempre.h"
 #include "reales.h"
-#include "terminal.h"
 
 namespace {
 
@@ -108,13 +106,6 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 	caso{"fin_de_entrada_al_primer_aviso", {}, "", ejecucion_completa(matriz_cero, vector_cero, vector_cero)},
 });
 
-INSTANTIATE_TEST_SUITE_P(matvec, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(matvec, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(matvec, con_la_entrada_cortada,
-	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(matvec, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
 // Cada elemento de la matriz y luego del vector, tecleado tras su aviso.
 std::vector<paso> teclear(const std::vector<std::string> &matriz, const std::vector<std::string> &vector)
 {
@@ -127,19 +118,14 @@ std::vector<paso> teclear(const std::vector<std::string> &matriz, const std::vec
 	return pasos;
 }
 
-INSTANTIATE_TEST_SUITE_P(matvec, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", {},
 	    teclear({"2", "-1", "0", "0.5", "3", "1", "10", "0", "-2.25"}, {"1", "2", "-4"}), salida_de_ejemplo},
 	dialogo{"ctrl_d_al_primer_aviso", {}, {{"A[0][0] = ? ", ctrl_d}},
-	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}),
-	nombre_del_caso<dialogo>);
+	    ejecucion_completa(matriz_cero, vector_cero, vector_cero)}};
 
 // Cada lectura de números, tras lo que se teclea para llegar a ella.
 const std::vector<lectura> lecturas = {{"matriz", ""}, {"vector", "1 2 3 4 5 6 7 8 9\n"}};
-INSTANTIATE_TEST_SUITE_P(matvec, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
-	nombre_del_caso<lectura>);
-INSTANTIATE_TEST_SUITE_P(matvec, buferes_sin_memoria,
-	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -151,6 +137,8 @@ const sesion la_sesion = {"matvec",
 	    {{"estado_final", "0"}},
 	    {{"main", "A = {{2, -1, 0}, {0.5, 3, 1}, {10, 0, -2.25}}"}, {"main", "v = {1, 2, -4}"},
 	     {"main", "res = {0, 2.5, 19}"}}};
-INSTANTIATE_TEST_SUITE_P(matvec, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
+PRUEBAS_DE_SIEMPRE(matvec, pruebas);
 
 }  // namespace

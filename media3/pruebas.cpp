@@ -1,8 +1,6 @@
 #include <string>
 
-#include "e2e.h"
-#include "sesiones.h"
-#include "terminal.h"
+#include "pruebas_de_siempre.h"
 
 namespace {
 
@@ -36,24 +34,12 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(media("0, 0 y 0 es 0"
 	    media("2147483647, -2147483648 y 2147483647 es 715827882")},
 });
 
-INSTANTIATE_TEST_SUITE_P(media3, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(media3, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(media3, con_la_entrada_cortada,
-	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(media3, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
-INSTANTIATE_TEST_SUITE_P(media3, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", {}, {{pedir, "1 2 4\n"}}, media("1, 2 y 4 es 2")},
-	dialogo{"ctrl_d", {}, {{pedir, ctrl_d}}, media("0, 0 y 0 es 0")}),
-	nombre_del_caso<dialogo>);
+	dialogo{"ctrl_d", {}, {{pedir, ctrl_d}}, media("0, 0 y 0 es 0")}};
 
 // Cada lectura de números, tras lo que se teclea para llegar a ella.
 const std::vector<lectura> lecturas = {{"tres_enteros", ""}};
-INSTANTIATE_TEST_SUITE_P(media3, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
-	nombre_del_caso<lectura>);
-INSTANTIATE_TEST_SUITE_P(media3, buferes_sin_memoria,
-	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -63,6 +49,8 @@ const sesion la_sesion = {"media3",
 	    {{"a_entero", "1"}},
 	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
 	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}};
-INSTANTIATE_TEST_SUITE_P(media3, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
+PRUEBAS_DE_SIEMPRE(media3, pruebas);
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "e2e.h"
-#include "sesiones.h"
-#include "terminal.h"
+#include "pruebas_de_siempre.h"
 
 using namespace std::string_literals;
 
@@ -137,13 +135,6 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
 });
 
-INSTANTIATE_TEST_SUITE_P(minmax, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(minmax, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(minmax, con_la_entrada_cortada,
-	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(minmax, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
 // Cada elemento de la lista, tecleado tras su aviso.
 std::vector<paso> teclear_la_lista(const std::vector<std::string> &elementos)
 {
@@ -161,7 +152,7 @@ std::vector<paso> juntar(std::vector<std::vector<paso>> partes)
 	return todos;
 }
 
-INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", {},
 	    juntar({{{menu, "a\n"}}, teclear_la_lista({"4", "-2", "7", "0", "7", "3", "-5", "1", "9", "6"}),
 	        {{menu, "b\n"}, {menu, "c\n"}, {menu, "q\n"}}}),
@@ -171,15 +162,10 @@ INSTANTIATE_TEST_SUITE_P(minmax, en_terminal, testing::Values(
 	// menú lo encuentran también.
 	dialogo{"ctrl_d_en_la_lista", {},
 	    {{menu, "x\n"}, {menu, "a\n"}, {"Elemento nº 0: ", "4\n"}, {"Elemento nº 1: ", ctrl_d}},
-	    menu + incorrecta + leida + menu + saliendo}),
-	nombre_del_caso<dialogo>);
+	    menu + incorrecta + leida + menu + saliendo}};
 
 // Cada lectura de números, tras lo que se teclea para llegar a ella.
 const std::vector<lectura> lecturas = {{"lista", "a\n"}};
-INSTANTIATE_TEST_SUITE_P(minmax, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
-	nombre_del_caso<lectura>);
-INSTANTIATE_TEST_SUITE_P(minmax, buferes_sin_memoria,
-	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -191,6 +177,8 @@ const sesion la_sesion = {"minmax",
 	     {"main", "lista = {4, -2, 7, 0, 7, 3, -5, 1, 9, 6}"}, {"main", "max = 9"},
 	     {"main", "min = -5"}, {"main", "media = 3"},
 	     {"ejecutar_menu", "menu = 0x"}, {"ejecutar_menu", "opcion = \"b\\n"}}};
-INSTANTIATE_TEST_SUITE_P(minmax, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
+PRUEBAS_DE_SIEMPRE(minmax, pruebas);
 
 }  // namespace

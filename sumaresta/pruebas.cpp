@@ -3,10 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "e2e.h"
-#include "sesiones.h"
+#include "pruebas_de_siempre.h"
 #include "reales.h"
-#include "terminal.h"
 
 namespace {
 
@@ -154,13 +152,6 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(menu + saliendo, {
 	    {.entrada_sin_fin = true, .salida_cerrada = true}},
 });
 
-INSTANTIATE_TEST_SUITE_P(sumaresta, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(sumaresta, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(sumaresta, con_la_entrada_cortada,
-	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(sumaresta, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
 // Cada elemento de las dos matrices, tecleado tras su aviso.
 std::vector<paso> teclear_las_matrices(const std::vector<std::string> &elementos)
 {
@@ -173,18 +164,13 @@ std::vector<paso> teclear_las_matrices(const std::vector<std::string> &elementos
 	return pasos;
 }
 
-INSTANTIATE_TEST_SUITE_P(sumaresta, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", {}, teclear_las_matrices({"1", "2", "3", "4", "0.5", "-2", "10", "1.25"}), salida_de_ejemplo},
-	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}),
-	nombre_del_caso<dialogo>);
+	dialogo{"ctrl_d_en_el_menu", {}, {{menu, ctrl_d}}, menu + saliendo}};
 
 // Cada lectura de números, tras lo que se teclea para llegar a ella.
 const std::vector<lectura> lecturas = {
 	{"primera_matriz", "a\n"}, {"segunda_matriz", "a\n1\n2\n3\n4\n"}};
-INSTANTIATE_TEST_SUITE_P(sumaresta, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
-	nombre_del_caso<lectura>);
-INSTANTIATE_TEST_SUITE_P(sumaresta, buferes_sin_memoria,
-	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -195,6 +181,8 @@ const sesion la_sesion = {"sumaresta",
 	    {{"main", "matriz_a = {{1, 2}, {3, 4}}"}, {"main", "matriz_b = {{0.5, -2}, {10, 1.25}}"},
 	     {"main", "suma = {{1.5, 0}, {13, 5.25}}"}, {"main", "resta = {{0.5, 4}, {-7, 2.75}}"},
 	     {"ejecutar_menu", "opcion = \"d\\n"}}};
-INSTANTIATE_TEST_SUITE_P(sumaresta, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
+PRUEBAS_DE_SIEMPRE(sumaresta, pruebas);
 
 }  // namespace

@@ -8,14 +8,10 @@
 #include <iterator>
 #include <sstream>
 
-namespace {
-
 std::string nombre_del_programa()
 {
 	return programa().substr(programa().rfind('/') + 1);
 }
-
-}  // namespace
 
 std::string ruta_de_la_entrada_del_ejemplo()
 {
@@ -260,7 +256,8 @@ std::vector<caso> con_bytes_por_la_tuberia(std::span<const caso> casos)
 	return con_bytes;
 }
 
-// volumen no lee su entrada: ningún caso suyo tiene bytes que cortar.
+// Un programa que no lee su entrada no tiene bytes que cortar (lo
+// comprueba <programa>.declara_sus_pruebas_de_siempre).
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(con_la_entrada_cortada);
 
 std::vector<caso> con_su_salida(std::span<const caso> casos)
@@ -307,7 +304,8 @@ std::vector<lectura> donde_se_puede_quitar_la_memoria(std::vector<lectura> lectu
 	return lecturas;
 }
 
-// Los programas sin lecturas (volumen) no tienen casos.
+// Sin lecturas (un programa que no lee su entrada), o donde no caben, no hay
+// casos.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(numero_sin_memoria);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(buferes_sin_memoria);
 

@@ -33,6 +33,8 @@ std::string entrada_fallida();
 // fichero que genera la configuración para cada programa.
 std::string programa();
 std::string ejemplo_del_programa();
+// Su nombre, el de su ejecutable.
+std::string nombre_del_programa();
 
 // La ejecución de ejemplo del programa, de los ficheros ejemplo.* de su
 // carpeta: la entrada estándar, los argumentos (uno por línea) y la salida.

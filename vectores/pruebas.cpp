@@ -4,10 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "e2e.h"
-#include "sesiones.h"
+#include "pruebas_de_siempre.h"
 #include "reales.h"
-#include "terminal.h"
 
 namespace {
 
@@ -146,25 +144,13 @@ const std::vector<caso> casos = con_las_entradas_sin_datos(
 	    informe(ceros, ceros, "  0.00", ceros, "  -nan", "  -nan")},
 });
 
-INSTANTIATE_TEST_SUITE_P(vectores, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(vectores, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(vectores, con_la_entrada_cortada,
-	testing::ValuesIn(con_bytes_por_la_tuberia(casos)), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(vectores, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
-INSTANTIATE_TEST_SUITE_P(vectores, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", {}, {{pedir, "1 2 3\n"}, {pedir, "4 5 6\n"}}, salida_de_ejemplo},
 	dialogo{"ctrl_d_en_el_segundo_vector", {}, {{pedir, "1 2 3\n"}, {pedir, ctrl_d}},
-	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}),
-	nombre_del_caso<dialogo>);
+	    informe("  1.00   2.00   3.00 ", ceros, "  0.00", ceros, "  -nan", "  -nan")}};
 
 // Cada lectura de números, tras lo que se teclea para llegar a ella.
 const std::vector<lectura> lecturas = {{"primer_vector", ""}, {"segundo_vector", "1 2 3\n"}};
-INSTANTIATE_TEST_SUITE_P(vectores, numero_sin_memoria, testing::ValuesIn(donde_cabe_el_limite(lecturas)),
-	nombre_del_caso<lectura>);
-INSTANTIATE_TEST_SUITE_P(vectores, buferes_sin_memoria,
-	testing::ValuesIn(donde_se_puede_quitar_la_memoria(lecturas)), nombre_del_caso<lectura>);
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -178,6 +164,8 @@ const sesion la_sesion = {"vectores",
 	    {{"modulo", "3.7416575"}, {"prod_escalar", "32"}},
 	    {{"main", "a = {1, 2, 3}"}, {"main", "b = {4, 5, 6}"}, {"main", "axb = {-3, 6, -3}"},
 	     {"main", "mod_a = 3.7416575"}, {"main", "escalar = 32"}}};
-INSTANTIATE_TEST_SUITE_P(vectores, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
+PRUEBAS_DE_SIEMPRE(vectores, pruebas);
 
 }  // namespace

@@ -2,9 +2,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "e2e.h"
-#include "sesiones.h"
-#include "terminal.h"
+#include "pruebas_de_siempre.h"
 
 namespace {
 
@@ -17,7 +15,7 @@ std::string volumen(const std::string &medidas, const std::string &resultado)
 	    "m3\n\n\nTerminación normal del programa\n\n";
 }
 
-const caso casos[] = {
+const std::vector<caso> casos = {
 	caso{"ejemplo", argumentos_del_ejemplo(), "", volumen("2.00 x 3.00 x 4.50", " 27.00")},
 	caso{"sin_argumentos", {}, "", uso, 1},
 	caso{"un_argumento", {"2"}, "", uso, 1},
@@ -48,11 +46,6 @@ const caso casos[] = {
 	    0, "", {.entrada_de = "/"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(volumen, ejemplo, testing::Values(0));
-INSTANTIATE_TEST_SUITE_P(volumen, extremo_a_extremo, testing::ValuesIn(casos), nombre_del_caso<caso>);
-INSTANTIATE_TEST_SUITE_P(volumen, con_la_salida_llena, testing::ValuesIn(con_su_salida(casos)),
-	nombre_del_caso<caso>);
-
 // El texto de uso nombra siempre volumen, se llame como se llame el programa.
 TEST(volumen, uso_con_otro_nombre)
 {
@@ -67,10 +60,9 @@ TEST(volumen, uso_con_otro_nombre)
 	EXPECT_EQ(r.estado, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(volumen, en_terminal, testing::Values(
+const std::vector<dialogo> dialogos = {
 	dialogo{"ejemplo", argumentos_del_ejemplo(), {}, volumen("2.00 x 3.00 x 4.50", " 27.00")},
-	dialogo{"sin_argumentos", {}, {}, uso, 1}),
-	nombre_del_caso<dialogo>);
+	dialogo{"sin_argumentos", {}, {}, uso, 1}};
 
 // La sesión de depuración: gdb y lldb la recorren con la ejecución de
 // ejemplo, rutina a rutina.
@@ -79,6 +71,11 @@ const sesion la_sesion = {"volumen",
 	    {{"estado_final", "0"}},
 	    {{"main", "argc = 4"}, {"main", "largo = 2"}, {"main", "ancho = 3"}, {"main", "alto = 4.5"},
 	     {"main", "volumen = 27"}}};
-INSTANTIATE_TEST_SUITE_P(volumen, sesiones, con_cada_depurador(la_sesion), nombre_de_la_sesion);
+
+// volumen toma sus números de la línea de órdenes: no lee su entrada
+// estándar, y no tiene entrada que cortar ni lecturas.
+const pruebas_de_siempre pruebas = {
+	.casos = casos, .en_terminal = dialogos, .lecturas = {}, .la_sesion = la_sesion, .sin_entrada = true};
+PRUEBAS_DE_SIEMPRE(volumen, pruebas);
 
 }  // namespace
