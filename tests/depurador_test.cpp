@@ -59,7 +59,6 @@ TEST_P(objetos, lldb_ve_cada_rutina_con_su_linea)
 		    << r << " no está en " << fichero << ":\n" << salida;
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(objetos);
 INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(entregados()),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
@@ -69,8 +68,6 @@ INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(entregados()),
 // buscan allí, se ejecute gdb donde se ejecute.
 TEST(fuentes, gdb_las_encuentra_desde_el_proyecto)
 {
-	if (!declarado("minmax"))
-		GTEST_SKIP() << "la compilación no declara minmax";
 	const std::vector<std::string> listar = {"-ex", "list calcular_extremos",
 	    construccion() + "/minmax/minmax"};
 	const std::string linea = "calcular_extremos(const int *lista";
@@ -106,8 +103,6 @@ TEST(fuentes, lldb_las_encuentra_desde_cualquier_carpeta)
 {
 	if (!hay_lldb())
 		GTEST_SKIP() << "sin lldb";
-	if (!declarado("minmax"))
-		GTEST_SKIP() << "la compilación no declara minmax";
 	const std::string fuentes = fuentes_instaladas_en();
 	const std::string mapa = "'" + (fuentes.empty() ? std::string(".") : fuentes) + "' '$1'";
 	const std::string listar = " -o \"source list -n calcular_extremos -c 3\" \"$2/minmax/minmax\"";

@@ -4,13 +4,10 @@
 // Los objetos reubicables que se entregan, cada uno con sus rutinas visibles
 // por su nombre sin decorar y los parámetros y locales de cada una: la
 // única lista, la que miran binutils (objetos_test.cpp) y los depuradores
-// (depurador_test.cpp). Los que se miran son los de los programas que
-// declara la compilación (PROGRAMAS), nunca lo que dejó otra anterior en la
-// misma carpeta.
+// (depurador_test.cpp).
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,18 +22,9 @@ struct entregado {
 
 inline void PrintTo(const entregado &e, std::ostream *os) { *os << e.nombre; }
 
-inline bool declarado(const std::string &programa)
-{
-	std::istringstream s(PROGRAMAS);
-	for (std::string p; s >> p;)
-		if (p == programa)
-			return true;
-	return false;
-}
-
 inline std::vector<entregado> entregados()
 {
-	const std::vector<entregado> todos = {
+	return {
 		entregado{"minmax_main", "minmax/main.o", "minmax/main.cpp",
 		    {{"main", {"argc", "argv", "menu", "lista", "max", "min", "media"}},
 		     {"leer_lista", {"lista", "num_elementos", "i"}},
@@ -54,11 +42,6 @@ inline std::vector<entregado> entregados()
 		     {"modulo", {"v", "i", "res"}}},
 		    {}},
 	};
-	std::vector<entregado> v;
-	for (const entregado &e : todos)
-		if (declarado(std::string(e.ruta).substr(0, std::string(e.ruta).find('/'))))
-			v.push_back(e);
-	return v;
 }
 
 #endif

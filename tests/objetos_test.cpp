@@ -260,7 +260,6 @@ TEST_P(objetos, solo_refiere_a_la_biblioteca_de_c_y_a_lo_suyo)
 		EXPECT_TRUE(conocidos.count(nombre)) << nombre;
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(objetos);
 INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(entregados()),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
