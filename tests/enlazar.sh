@@ -7,24 +7,11 @@
 # que solo usa el bucle de menú. Las opciones de pkg-config no tapan
 # las cabeceras de otros: un <menu.h> ajeno (el de ncurses) se sigue
 # encontrando. Los programas de C se compilan también como C++, con CXX.
-# En una compilación cruzada, CC, CXX y OBJCOPY son los de la otra
-# arquitectura y lo enlazado corre bajo EMULADOR.
 #
 #   tests/enlazar.sh CARPETA_DEL_PROYECTO MINMAX CC CXX OBJCOPY [EMULADOR]
-set -eu
-fuentes=$1
+# shellcheck source=tests/enlazar_prologo.sh
+. "$(dirname "$0")/enlazar_prologo.sh"
 minmax=$2
-cc=$3
-cxx=$4
-objcopy=$5
-emulador=${6:-}
-
-raiz=$(mktemp -d)
-trap 'rm -rf "$raiz"' EXIT
-fallo() {
-	echo "enlazar: $*" >&2
-	exit 1
-}
 
 # enlazar COMPILADOR PROGRAMA "OPCIÓN..." FICHERO...: compila y enlaza
 # $raiz/PROGRAMA con los ficheros y lo que escribe pkg-config con esas

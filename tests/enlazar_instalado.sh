@@ -3,21 +3,10 @@
 # blanco) y con DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh,
 # que recibe CC, CXX, OBJCOPY y EMULADOR.
 #
-#   tests/enlazar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO CC CXX OBJCOPY [EMULADOR]
-set -eu
-construccion=$1
-fuentes=$2
-cc=$3
-cxx=$4
-objcopy=$5
-emulador=${6:-}
-
-raiz=$(mktemp -d)
-trap 'rm -rf "$raiz"' EXIT
-fallo() {
-	echo "enlazar_instalado: $*" >&2
-	exit 1
-}
+#   tests/enlazar_instalado.sh CARPETA_DEL_PROYECTO CARPETA_DE_COMPILACIÓN CC CXX OBJCOPY [EMULADOR]
+# shellcheck source=tests/enlazar_prologo.sh
+. "$(dirname "$0")/enlazar_prologo.sh"
+construccion=$2
 
 # Las dos instalaciones escriben solo bajo su DESTDIR, en esta carpeta
 # temporal, aunque las fuentes de CUENTAS_FUENTES vayan a una carpeta
