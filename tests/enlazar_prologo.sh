@@ -1,4 +1,4 @@
-# shellcheck shell=sh
+# shellcheck shell=sh disable=SC2034  # sus variables las usa quien lo lee
 # El principio de tests/enlazar.sh y de tests/enlazar_instalado.sh, que lo
 # leen con «.»: sus argumentos,
 #
