@@ -229,35 +229,34 @@ target_compile_options(cuentas_optimizado INTERFACE "$<${fortificado}:-U_FORTIFY
 # construye.
 target_compile_options(cuentas_optimizado INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Og>" -g1)
 
-# Compilaciones reproducibles: los registros de depuración no llevan la
-# carpeta en que se compiló. Nombran cada fuente desde la carpeta del
-# proyecto (minmax/main.cpp) y dan como carpeta de compilación la de
-# CUENTAS_FUENTES, si se da, o si no «.», la carpeta desde la que se
-# depura: gdb y lldb encuentran las fuentes ejecutados desde la carpeta del
-# proyecto, sea cual sea la de compilación, y desde otra con la carpeta del
-# proyecto dicha (directory en gdb, target.source-map de «.» en lldb). Dos
-# compilaciones en dos carpetas dan los mismos bytes.
+# Dónde dicen los registros de depuración que están las fuentes. En una
+# compilación de quien trabaja en el proyecto, donde están: cada fuente con
+# su ruta absoluta, y gdb y lldb las encuentran se ejecuten donde se
+# ejecuten, también con lo instalado con un prefijo.
 #
 # CUENTAS_FUENTES es una carpeta absoluta donde se instalan además las
-# fuentes de los programas y de los objetos, tal como están en el proyecto:
-# los paquetes de Debian las ponen en /usr/src/cuentas, y gdb las encuentra
-# allí, se ejecute donde se ejecute.
+# fuentes de los programas y de los objetos, tal como están en el proyecto,
+# y donde dicen entonces los registros que están: cada fuente desde la
+# carpeta del proyecto (minmax/main.cpp) y, como carpeta de compilación,
+# CUENTAS_FUENTES. Los paquetes de Debian las ponen en /usr/src/cuentas, y
+# gdb las encuentra allí, se ejecute donde se ejecute; como nada nombra la
+# carpeta en que se compiló, dos compilaciones en dos carpetas dan los
+# mismos bytes (.ci/reproducible).
 set(CUENTAS_FUENTES "" CACHE PATH "Carpeta absoluta donde se instalan las fuentes que nombran los registros de depuración")
 if(CUENTAS_FUENTES)
-  set(carpeta_de_compilacion ${CUENTAS_FUENTES})
+  set(CUENTAS_FUENTES_NOMBRADAS ${CUENTAS_FUENTES})
+  target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=${CUENTAS_FUENTES})
 else()
-  set(carpeta_de_compilacion .)
+  set(CUENTAS_FUENTES_NOMBRADAS ${PROJECT_SOURCE_DIR})
 endif()
-target_compile_options(cuentas_codigo INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-  -ffile-prefix-map=${PROJECT_BINARY_DIR}=${carpeta_de_compilacion})
 # Los registros de las unidades (los de los programas y los objetos
-# entregados), en DWARF 4 también con clang: en DWARF 5, clang nombra el
-# fichero de cada unidad desde la carpeta de compilación
+# entregados), en DWARF 4 también con clang: con CUENTAS_FUENTES, en DWARF
+# 5 clang nombra el fichero de cada unidad desde la carpeta de compilación
 # (./minmax/main.cpp), y gdb lo busca así; en DWARF 4 lo nombra desde la del
 # proyecto (minmax/main.cpp), como GCC, y gdb lo encuentra como el de GCC.
-# Lo demás (las
-# pruebas, los fuzzers) no lleva más registros que sus líneas, que nadie
-# busca por su fuente.
+# Lo demás (las pruebas, los fuzzers) no lleva más registros que sus
+# líneas, que nadie busca por su fuente.
 target_compile_options(cuentas_unidad INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-gdwarf-4>
   $<$<COMPILE_LANG_AND_ID:C,Clang>:-gdwarf-4>)
 

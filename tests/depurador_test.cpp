@@ -1,7 +1,7 @@
 // gdb y lldb sobre los objetos entregados y sobre dónde encuentran las
 // fuentes de los programas, como los usa quien los depura: cada rutina de un
 // objeto con su código y su línea en el fichero de su unidad, y las fuentes
-// desde el proyecto y desde cualquier otra carpeta. Las sesiones de cada
+// desde cualquier carpeta. Las sesiones de cada
 // programa las declaran sus pruebas (tests/sesiones.h).
 //
 // Con CUENTAS_CONSTRUCCION se mira otra carpeta de compilación (la de las
@@ -62,60 +62,56 @@ TEST_P(objetos, lldb_ve_cada_rutina_con_su_linea)
 INSTANTIATE_TEST_SUITE_P(entregados, objetos, testing::ValuesIn(entregados()),
 	[](const auto &info) { return std::string(info.param.nombre); });
 
-// Sin rutas absolutas en los registros, gdb encuentra las fuentes ejecutado
-// desde la carpeta del proyecto, sea cual sea la de compilación. Si se
-// compiló para instalar las fuentes en CUENTAS_FUENTES, los registros las
-// buscan allí, se ejecute gdb donde se ejecute.
-TEST(fuentes, gdb_las_encuentra_desde_el_proyecto)
-{
-	const std::vector<std::string> listar = {"-ex", "list calcular_extremos",
-	    construccion() + "/minmax/minmax"};
-	const std::string linea = "calcular_extremos(const int *lista";
-	auto con = [&](const std::string &inicial) {
-		std::vector<std::string> orden = {"-iex", inicial};
-		orden.insert(orden.end(), listar.begin(), listar.end());
-		return orden;
-	};
-	if (fuentes_instaladas_en().empty()) {
-		EXPECT_NE(gdb(listar, carpeta_del_proyecto()).find(linea), std::string::npos);
-		// Desde cualquier otra carpeta, con la orden del README, y aunque sea
-		// la de otra copia del proyecto: las del proyecto van primero.
-		std::string otra = carpeta_temporal("otra_copia");
+// Las carpetas desde las que se depura: la del proyecto, la de
+// compilación, la raíz y otra copia del proyecto, con otro minmax/main.cpp,
+// cuyas líneas no se deben mostrar.
+class desde_cualquier_carpeta : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		otra = carpeta_temporal("otra_copia");
 		ASSERT_NE(otra, "");
 		std::filesystem::create_directory(otra + "/minmax");
 		std::ofstream(otra + "/minmax/main.cpp") << "// otra copia\n";
-		for (const std::string &desde : {std::string("/"), otra})
-			EXPECT_NE(gdb(con("directory " + entre_comillas(carpeta_del_proyecto())), desde).find(linea),
-			    std::string::npos) << desde;
-		std::filesystem::remove_all(otra);
-	} else {
-		EXPECT_NE(gdb(con("set substitute-path " + entre_comillas(fuentes_instaladas_en()) + " " +
-		    entre_comillas(carpeta_del_proyecto())), "/").find(linea), std::string::npos);
+		carpetas = {carpeta_del_proyecto(), construccion(), "/", otra};
 	}
+	void TearDown() override { std::filesystem::remove_all(otra); }
+
+	std::string otra;
+	std::vector<std::string> carpetas;
+	const std::string programa = construccion() + "/minmax/minmax";
+	const std::string linea = "calcular_extremos(const int *lista";
+};
+
+// Los registros nombran cada fuente con su ruta absoluta, y gdb la
+// encuentra se ejecute donde se ejecute, sin que se le diga nada. Si se
+// compiló para instalar las fuentes en CUENTAS_FUENTES, que puede no estar
+// instalada, los registros las buscan allí: se le dice que están en el
+// proyecto.
+TEST_F(desde_cualquier_carpeta, gdb_encuentra_las_fuentes)
+{
+	std::vector<std::string> orden;
+	if (!fuentes_instaladas_en().empty())
+		orden = {"-iex", "set substitute-path " + entre_comillas(fuentes_instaladas_en()) + " " +
+		    entre_comillas(carpeta_del_proyecto())};
+	orden.insert(orden.end(), {"-ex", "list calcular_extremos", programa});
+	for (const std::string &desde : carpetas)
+		EXPECT_NE(gdb(orden, desde).find(linea), std::string::npos) << "desde " << desde;
 }
 
-// lldb también, desde la carpeta del proyecto, y desde cualquier otra con
-// la receta del README: la carpeta de compilación que nombran los registros,
-// «.», es la del proyecto. Si los registros buscan las fuentes en
-// CUENTAS_FUENTES, que puede no estar instalada, se le dice que están en el
-// proyecto.
-TEST(fuentes, lldb_las_encuentra_desde_cualquier_carpeta)
+// lldb también.
+TEST_F(desde_cualquier_carpeta, lldb_encuentra_las_fuentes)
 {
 	if (!hay_lldb())
 		GTEST_SKIP() << "sin lldb";
-	const std::string fuentes = fuentes_instaladas_en();
-	const std::string mapa = "'" + (fuentes.empty() ? std::string(".") : fuentes) + "' '$1'";
-	const std::string listar = " -o \"source list -n calcular_extremos -c 3\" \"$2/minmax/minmax\"";
-	const std::string receta = "exec env PYTHONPATH=\"$3\" \"$0\" -b -x"
-	    " -o \"settings set target.source-map " + mapa + "\"" + listar;
-	const std::string linea = "calcular_extremos(const int *lista";
-	EXPECT_NE(salida_de({"sh", "-c", receta, LLDB, carpeta_del_proyecto(), construccion(), LLDB_PYTHONPATH},
-	    ajustes_del_depurador("/")).find(linea), std::string::npos);
-	if (fuentes_instaladas_en().empty()) {
-		const std::string sin_mapa = "exec env PYTHONPATH=\"$3\" \"$0\" -b -x" + listar;
-		EXPECT_NE(salida_de({"sh", "-c", sin_mapa, LLDB, carpeta_del_proyecto(), construccion(), LLDB_PYTHONPATH},
-		    ajustes_del_depurador()).find(linea), std::string::npos) << "desde el proyecto";
-	}
+	std::vector<std::string> orden;
+	if (!fuentes_instaladas_en().empty())
+		orden = {"-o", "settings set target.source-map " + entre_comillas(fuentes_instaladas_en()) + " " +
+		    entre_comillas(carpeta_del_proyecto())};
+	orden.insert(orden.end(), {"-o", "source list -n calcular_extremos -c 3", programa});
+	for (const std::string &desde : carpetas)
+		EXPECT_NE(salida_de(orden_de_lldb(orden), ajustes_del_depurador(desde.c_str())).find(linea),
+		    std::string::npos) << "desde " << desde;
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ struct rutina_vista {
 	std::set<std::string> nombres;
 };
 
+// La ruta de una fuente desde la carpeta en que dicen estar los registros
+// (la de CUENTAS_FUENTES, o la del proyecto).
+std::string desde_las_fuentes(const std::string &fuente)
+{
+	const std::string carpeta = std::string(FUENTES_NOMBRADAS) + "/";
+	return fuente.starts_with(carpeta) ? fuente.substr(carpeta.size()) : fuente;
+}
+
 std::map<std::string, rutina_vista> vistas_por_gdb(const std::string &fichero,
     const std::vector<std::string> &rutinas)
 {
@@ -90,9 +98,11 @@ std::map<std::string, rutina_vista> vistas_por_gdb(const std::string &fichero,
 	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
 	    "set debuginfod enabled off", "-x", NOMBRES_PY, "-ex", orden, fichero}))) {
 		std::vector<std::string> c = campos(l);
-		if (c.size() == 4 && c[0] == "@rutina") {
-			actual = &vistas[c[1]];
-			actual->fuente = c[2];
+		if (l.starts_with("@rutina ")) {
+			// La ruta del fichero puede llevar blancos.
+			const size_t rutina = l.find(' '), fichero = l.find(' ', rutina + 1), linea = l.rfind(' ');
+			actual = &vistas[l.substr(rutina + 1, fichero - rutina - 1)];
+			actual->fuente = desde_las_fuentes(l.substr(fichero + 1, linea - fichero - 1));
 		} else if (actual && c.size() >= 1 && c[0] == "@productor") {
 			actual->productor = l;
 		} else if (actual && c.size() == 2 && c[0] == "@nombre") {
@@ -155,19 +165,22 @@ std::set<std::string> simbolos_de_libc()
 }
 
 // Las fuentes del proyecto que nombran los registros de depuración del
-// fichero, como las lista gdb desde la raíz, donde no encuentra ninguna: la
-// carpeta de compilación que dicen (la de CUENTAS_FUENTES, o el camino de
-// vuelta de la compilación al proyecto) y la ruta desde la carpeta del
-// proyecto, que es lo que se devuelve. Las de la biblioteca de C y del compilador no son del proyecto.
+// fichero, como las lista gdb desde la raíz: la carpeta en que dicen estar
+// (la de CUENTAS_FUENTES, o la del proyecto) y la ruta desde ella, que es lo
+// que se devuelve. Las de la biblioteca de C y del compilador no son del
+// proyecto.
 std::set<std::string> fuentes_nombradas(const std::string &fichero)
 {
-	const std::string carpeta = CARPETA_DE_COMPILACION;
+	const std::string carpeta = FUENTES_NOMBRADAS;
 	ajustes desde_la_raiz{.plazo_ms = plazo_de_las_herramientas_ms};
 	desde_la_raiz.carpeta = "/";
 	std::set<std::string> nombradas;
 	// gdb las separa con «, », y una ruta puede llevar blancos.
 	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
 	    "set debuginfod enabled off", "-ex", "info sources", fichero}, desde_la_raiz))) {
+		// La línea del fichero cuyas fuentes siguen.
+		if (l.ends_with(":"))
+			continue;
 		for (size_t i = 0, fin; i < l.size(); i = fin + 2) {
 			fin = std::min(l.find(", ", i), l.size());
 			std::string f = l.substr(i, fin - i);
