@@ -53,15 +53,15 @@ target_compile_options(cuentas_codigo INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_options(cuentas_codigo INTERFACE -ffp-contract=off -fno-math-errno)
 
 # Donde la máquina calcula los Reales más anchos (FLT_EVAL_METHOD distinto de
-# 0: la x87 de i386, porque Debian no da SSE2 por sentado), cada producto se
-# queda en un registro de 80 bits, sin redondear y sin el rango de un Real,
-# hasta que se guarda como float. Con -ffloat-store GCC guarda en memoria el
-# resultado de cada operación, también los intermedios de una expresión, y
-# así lo redondea (de 64 bits a 24 eso da lo mismo que un solo redondeo, y lo
-# que se sale del rango da infinito); pero desde GCC 13 el C++ de ISO sigue
-# -fexcess-precision=standard, con el que -ffloat-store ya no redondea los
-# intermedios, y hace falta además -fexcess-precision=fast. clang no tiene
-# nada parecido.
+# 0: la x87 de i386, porque Debian no da SSE2 por sentado, y la 68881 de
+# m68k), cada producto se queda en un registro de 80 bits, sin redondear y
+# sin el rango de un Real, hasta que se guarda como float. Con -ffloat-store
+# GCC guarda en memoria el resultado de cada operación, también los
+# intermedios de una expresión, y así lo redondea (de 64 bits a 24 eso da lo
+# mismo que un solo redondeo, y lo que se sale del rango da infinito); pero
+# desde GCC 13 el C++ de ISO sigue -fexcess-precision=standard, con el que
+# -ffloat-store no redondea los intermedios, y hace falta además
+# -fexcess-precision=fast. clang no tiene nada parecido.
 #
 # Qué opciones hacen falta lo dice lo que hace el compilador: se prueban en
 # orden, sin optimizar (las unidades) y optimizando, con dos cuentas que solo
@@ -128,21 +128,26 @@ int main()
       endif()
     endif()
   endforeach()
+  # Lo que se encontró, y la unidad que lo hace donde se sabe cuál es.
+  set(ancho "la máquina calcula los resultados intermedios más anchos que un float")
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86_64|AMD64)$")
+    string(APPEND ancho " (la x87)")
+  endif()
   if(CUENTAS_REDONDEO STREQUAL "NOTFOUND")
-    message(FATAL_ERROR "Reales: la máquina calcula más ancho que un float (x87), y "
+    message(FATAL_ERROR "Reales: ${ancho}, y "
       "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} no redondea cada operación a "
       "precisión simple con ninguna de las opciones que se conocen (-ffloat-store, "
       "-fexcess-precision=fast): los programas no darían los mismos resultados que en las "
-      "demás máquinas. En i386 hace falta GCC.")
+      "demás máquinas. GCC lo hace.")
   endif()
   separate_arguments(opciones UNIX_COMMAND "${CUENTAS_REDONDEO}")
   target_compile_options(cuentas_codigo INTERFACE ${opciones})
   if(comprobado)
-    message(STATUS "Reales: la máquina calcula más ancho que un float (x87); con "
-      "«${CUENTAS_REDONDEO}», ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+    message(STATUS "Reales: ${ancho}; se compila con "
+      "«${CUENTAS_REDONDEO}», con las que ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
       "redondea cada operación a precisión simple (probado al configurar)")
   else()
-    message(STATUS "Reales: la máquina calcula más ancho que un float (x87); se compila con "
+    message(STATUS "Reales: ${ancho}; se compila con "
       "«${CUENTAS_REDONDEO}», que ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} acepta; "
       "sin emulador no se pudo probar que redondee cada operación")
   endif()
@@ -185,7 +190,22 @@ endif()
 # ejecutable se enlaza con -fPIE -pie (como lo busca blhc), dicho aquí y no
 # con la propiedad POSITION_INDEPENDENT_CODE, que volvería a poner -fPIE en
 # la compilación de sus fuentes.
-target_compile_options(cuentas_codigo INTERFACE -fPIE -fstack-protector-strong
+#
+# El protector de pila, donde el compilador lo tiene para la máquina: GCC
+# no lo tiene en alpha, y lo dice con un aviso (un error con -Werror), así
+# que se prueba con -Werror, como lo deja dpkg-buildflags donde no está.
+include(CheckCXXCompilerFlag)
+set(CMAKE_REQUIRED_FLAGS -Werror)
+set(CMAKE_REQUIRED_QUIET ON)
+check_cxx_compiler_flag(-fstack-protector-strong CUENTAS_PROTECTOR_DE_PILA)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
+if(NOT CUENTAS_PROTECTOR_DE_PILA)
+  message(STATUS "Protector de pila: ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} no lo tiene "
+    "para ${CMAKE_SYSTEM_PROCESSOR}; se compila sin él")
+endif()
+target_compile_options(cuentas_codigo INTERFACE -fPIE
+  $<$<BOOL:${CUENTAS_PROTECTOR_DE_PILA}>:-fstack-protector-strong>
   -Wformat -Werror=format-security)
 target_link_options(cuentas_ejecutable INTERFACE -fPIE -pie
   LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
@@ -195,7 +215,7 @@ target_link_options(cuentas_ejecutable INTERFACE -fPIE -pie
 # más biblioteca compartida que la de C.
 target_link_options(cuentas_ejecutable INTERFACE -static-libgcc)
 
-# Y ninguna biblioteca que no usen: el GCC de Debian ya enlaza con
+# Y ninguna biblioteca que no usen: el GCC de Debian enlaza con
 # --as-needed, pero clang no, y cargaría en cada arranque la biblioteca de
 # C++ y libm, que ningún programa usa.
 target_link_options(cuentas_ejecutable INTERFACE LINKER:--as-needed)
@@ -320,7 +340,11 @@ endfunction()
 # cuentas(7), la página que presenta los programas, una entrada por cada uno
 # de la lista, con lo que dice la sección NOMBRE de su página, y la fecha de
 # la más nueva. La VÉASE TAMBIÉN de la página de cada programa la nombra a
-# ella: un programa nuevo no cambia las páginas de los demás.
+# ella: un programa nuevo no cambia las páginas de los demás. Su VÉASE
+# TAMBIÉN nombra el README instalado, CUENTAS_README: un paquete que
+# comprime su documentación (los de Debian, README.md.gz) da ese nombre.
+set(CUENTAS_README ${CMAKE_INSTALL_FULL_DOCDIR}/README.md CACHE STRING
+  "El README instalado, como lo nombra cuentas(7)")
 function(cuentas_pagina_de_conjunto)
   get_property(programas GLOBAL PROPERTY CUENTAS_PROGRAMAS)
   set(ENTRADAS "")
