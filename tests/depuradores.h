@@ -37,10 +37,12 @@ ajustes ajustes_del_depurador(const char *desde = nullptr);
 std::string gdb(const std::vector<std::string> &argumentos, const std::string &desde = carpeta_del_proyecto());
 
 // Entre comillas para gdb y lldb, que parten en palabras lo que les dan
-// algunas órdenes (directory, set substitute-path, settings set).
+// algunas órdenes (set substitute-path, settings set).
 std::string entre_comillas(const std::string &ruta);
 
-// Los registros nombran las fuentes desde la carpeta del proyecto.
+// Si la ruta que da un depurador es la de esa fuente del proyecto
+// (minmax/main.cpp): los registros la nombran con su ruta absoluta, o desde
+// la carpeta del proyecto con CUENTAS_FUENTES.
 bool es_la_fuente(const std::string &ruta, const std::string &fuente);
 
 #endif
