@@ -17,15 +17,14 @@
 #   cmake -P cmake/arquitecturas.cmake de-debian VERSIÓN    las de esa versión
 #   cmake -P cmake/arquitecturas.cmake compilables VERSIÓN  las que se compilan en ella
 #   cmake -P cmake/arquitecturas.cmake paquetes VERSIÓN     lo que instalar en ella
-#   cmake -P cmake/arquitecturas.cmake readme FICHERO
 #
-# Con readme comprueba que FICHERO (HACKING.md) nombra las mismas en su lista de
-# presets y, para cada versión, en su orden de instalación («Para las
-# arquitecturas de Debian 12:», «... de Debian 13:», «... de Debian
-# inestable:»). Cualquier falta la dice por su nombre y termina con 1.
+# Un preset de una arquitectura al que le falta algo lo dice por su nombre
+# y termina con 1. Incluido desde otro guion (la prueba de
+# tests/documentos/arquitecturas.cmake), deja las listas en sus variables
+# (arquitecturas, puertos, de_VERSIÓN, compilables_VERSIÓN, faltas) y
+# paquetes_de(VERSIÓN SALIDA).
 cmake_minimum_required(VERSION 3.25)
 
-set(que "${CMAKE_ARGV3}")
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH proyecto)
 file(READ "${proyecto}/CMakePresets.json" presets)
 
@@ -131,6 +130,11 @@ function(paquetes_de v salida)
 endfunction()
 
 list(SORT arquitecturas)
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  return()
+endif()
+
+set(que "${CMAKE_ARGV3}")
 set(version "${CMAKE_ARGV4}")
 if(que MATCHES "^(de-debian|compilables|paquetes)$" AND NOT version IN_LIST versiones_de_debian)
   message(FATAL_ERROR "arquitecturas: ¿qué Debian es «${version}»? (${versiones_de_debian})")
@@ -149,65 +153,8 @@ elseif(que STREQUAL "compilables")
   list(SORT salida)
 elseif(que STREQUAL "paquetes")
   paquetes_de(${version} salida)
-elseif(que STREQUAL "readme")
-  file(READ "${CMAKE_ARGV4}" readme)
-  set(de_las_versiones ${arquitecturas})
-  list(REMOVE_ITEM de_las_versiones ${puertos})
-  foreach(cuales IN ITEMS arquitectura puerto)
-    if(cuales STREQUAL "puerto")
-      set(esperadas ${puertos})
-    else()
-      set(esperadas ${de_las_versiones})
-    endif()
-    list(SORT esperadas)
-    string(REGEX MATCH "Cada ${cuales} de [^:]* tiene su preset: ([^.]*)\\." frase "${readme}")
-    string(REGEX MATCHALL "`[a-z0-9]+`" en_la_frase "${CMAKE_MATCH_1}")
-    list(TRANSFORM en_la_frase REPLACE "`" "")
-    list(SORT en_la_frase)
-    if(NOT en_la_frase STREQUAL esperadas)
-      list(JOIN en_la_frase " " dice)
-      list(JOIN esperadas " " debe)
-      list(APPEND faltas "${CMAKE_ARGV4}: la lista de presets de cada ${cuales} es «${dice}» y no «${debe}»")
-    endif()
-  endforeach()
-  foreach(v IN LISTS versiones_de_debian)
-    set(nombre_de_v "Debian ${v}")
-    if(v STREQUAL "unstable")
-      set(nombre_de_v "Debian inestable")
-    endif()
-    # El bloque de esa versión: desde su título hasta la primera línea en
-    # blanco tras su orden.
-    string(FIND "${readme}" "Para las arquitecturas de ${nombre_de_v}:\n" inicio)
-    if(inicio LESS 0)
-      list(APPEND faltas "${CMAKE_ARGV4}: no tiene «Para las arquitecturas de ${nombre_de_v}:»")
-      continue()
-    endif()
-    string(SUBSTRING "${readme}" ${inicio} -1 bloque)
-    string(FIND "${bloque}" "\n\n    " orden)
-    string(SUBSTRING "${bloque}" ${orden} -1 bloque)
-    string(SUBSTRING "${bloque}" 2 -1 bloque)
-    string(FIND "${bloque}" "\n\n" fin)
-    string(SUBSTRING "${bloque}" 0 ${fin} bloque)
-    string(REGEX MATCH "for a in ([^;]*); do dpkg --add-architecture" bucle "${bloque}")
-    string(REPLACE " " ";" en_el_bucle "${CMAKE_MATCH_1}")
-    list(SORT en_el_bucle)
-    set(de_v ${de_${v}})
-    list(REMOVE_ITEM de_v amd64)
-    list(SORT de_v)
-    if(NOT en_el_bucle STREQUAL de_v)
-      list(APPEND faltas "${CMAKE_ARGV4}: para ${nombre_de_v} añade las arquitecturas «${en_el_bucle}» y no «${de_v}»")
-    endif()
-    string(REGEX REPLACE "[ \n\\]+" ";" instala "${bloque}")
-    paquetes_de(${v} paquetes)
-    foreach(p IN LISTS paquetes)
-      if(NOT p IN_LIST instala)
-        list(APPEND faltas "${CMAKE_ARGV4}: su orden de instalación para ${nombre_de_v} no tiene ${p}")
-      endif()
-    endforeach()
-  endforeach()
-  set(salida)
 else()
-  message(FATAL_ERROR "uso: cmake -P cmake/arquitecturas.cmake nombres|puertos|de-debian V|compilables V|paquetes V|readme FICHERO")
+  message(FATAL_ERROR "uso: cmake -P cmake/arquitecturas.cmake nombres|puertos|de-debian V|compilables V|paquetes V")
 endif()
 
 if(faltas)

@@ -91,6 +91,11 @@ class extremo_a_extremo : public testing::TestWithParam<caso> {};
 // instancia una vez el fichero de pruebas del programa.
 class ejemplo : public testing::TestWithParam<int> {};
 
+// Un programa que dice no leer su entrada estándar (sin_entrada = true en
+// sus pruebas de siempre) la deja sin leer: su ejecución de ejemplo, con
+// bytes en la tubería de su entrada, los deja allí.
+class sin_entrada : public testing::TestWithParam<int> {};
+
 // Los casos con la entrada cortada en cada byte: los de una tabla cuya
 // entrada viene por la tubería y tiene bytes.
 class con_la_entrada_cortada : public testing::TestWithParam<caso> {};

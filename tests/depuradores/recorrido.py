@@ -1,5 +1,5 @@
 # El recorrido de las sesiones de depuración de las pruebas, el mismo con gdb
-# (tests/depurar.py) y con lldb (tests/depurar_lldb.py), que dan aquí solo
+# (depurar.py) y con lldb (depurar_lldb.py), que dan aquí solo
 # lo que pregunta a su depurador.
 #
 # La orden «recorrer ENTRADA RUTINA... [-- ARGUMENTO...]» ejecuta el programa
@@ -11,7 +11,7 @@
 # argumentos y variables de main y del bucle de menú, si lo hay.
 #
 # Lo que escribe son marcas, una por línea, que leen las pruebas
-# (tests/sesiones.cpp):
+# (sesiones.cpp):
 #
 #   @puesto RUTINA FICHERO:LÍNEA   un punto de parada en RUTINA
 #   @parada RUTINA FICHERO:LÍNEA   el principio de una parada

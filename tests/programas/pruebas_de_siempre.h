@@ -11,8 +11,10 @@
 // entrada cortada en cada byte y con la salida llena, sus diálogos en el
 // terminal, cada lectura sin memoria y su sesión de depuración. Un programa
 // que no lee su entrada estándar lo dice (sin_entrada = true) y no tiene
-// entrada que cortar ni lecturas. La prueba <programa>.declara_sus_pruebas_de_siempre
-// falla si alguna tabla queda vacía, o si la sesión es de otro programa.
+// entrada que cortar ni lecturas; <programa>/sin_entrada.deja_su_entrada_sin_leer
+// comprueba que es así. La prueba <programa>.declara_sus_pruebas_de_siempre
+// falla si alguna tabla queda vacía, o si la sesión es de otro programa, y
+// sin la declaración falla programas.pruebas_de_siempre.<programa>.
 
 #include <vector>
 
@@ -32,6 +34,10 @@ struct pruebas_de_siempre {
 // lee su entrada.
 std::vector<caso> con_la_entrada_que_lee(const pruebas_de_siempre &p);
 
+// La ejecución de ejemplo de un programa que dice no leer su entrada, una
+// vez; ninguna si la lee.
+std::vector<int> si_no_lee_su_entrada(const pruebas_de_siempre &p);
+
 void comprobar_las_pruebas_de_siempre(const pruebas_de_siempre &p);
 
 #define PRUEBAS_DE_SIEMPRE(programa, p)                                                              \
@@ -40,6 +46,7 @@ void comprobar_las_pruebas_de_siempre(const pruebas_de_siempre &p);
 	    nombre_del_caso<caso>);                                                                      \
 	INSTANTIATE_TEST_SUITE_P(programa, con_la_entrada_cortada,                                      \
 	    testing::ValuesIn(con_la_entrada_que_lee(p)), nombre_del_caso<caso>);                       \
+	INSTANTIATE_TEST_SUITE_P(programa, sin_entrada, testing::ValuesIn(si_no_lee_su_entrada(p)));        \
 	INSTANTIATE_TEST_SUITE_P(programa, con_la_salida_llena, testing::ValuesIn(con_su_salida(p.casos)), \
 	    nombre_del_caso<caso>);                                                                      \
 	INSTANTIATE_TEST_SUITE_P(programa, en_terminal, testing::ValuesIn(p.en_terminal),               \

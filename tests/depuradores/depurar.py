@@ -1,4 +1,4 @@
-# La orden «recorrer» de tests/recorrido.py, para gdb: lo que el recorrido
+# La orden «recorrer» de tests/depuradores/recorrido.py, para gdb: lo que el recorrido
 # pregunta, con la API de Python de gdb.
 
 import os

@@ -1,4 +1,4 @@
-# La orden «recorrer» de tests/recorrido.py, para lldb: lo que el recorrido
+# La orden «recorrer» de tests/depuradores/recorrido.py, para lldb: lo que el recorrido
 # pregunta, con la API de Python de lldb. Si el programa no se pudo lanzar o
 # no terminó con 0, la orden falla, y lldb -b termina con 1.
 

@@ -38,8 +38,6 @@ testing::internal::ParamGenerator<sesion_con> con_cada_depurador(const sesion &)
 	return testing::ValuesIn(std::vector<sesion_con>{});
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(sesiones);
-
 #else
 
 #include "depuradores.h"

@@ -4,7 +4,7 @@
 // La sesión de depuración de un programa, que declaran sus pruebas
 // (<programa>/pruebas.cpp): gdb y, donde está, lldb lo recorren con su
 // ejecución de ejemplo, línea a línea por cada una de sus rutinas
-// (tests/recorrido.py), y cada punto de parada está en el fichero de su
+// (tests/depuradores/recorrido.py), y cada punto de parada está en el fichero de su
 // rutina, cada argumento y cada variable tiene su valor, se ve lo que
 // devuelve cada rutina y, desde cualquiera, los datos de main.
 
@@ -24,10 +24,16 @@ struct rutina {
 struct sesion {
 	const char *programa;
 	std::vector<rutina> rutinas;
-	// Lo que devuelve cada una de estas rutinas la primera vez que sale.
+	// Lo que devuelve cada una de estas rutinas la primera vez que sale,
+	// escrito como lo escribe la sesión, igual con gdb que con lldb (formato,
+	// en recorrido.py): un entero con sus cifras, y un bool también (true
+	// es 1 y false, 0); un carácter con su código y su letra (65 'A'); un
+	// Real con las cifras más cortas que lo distinguen (3.7416575, 27); un
+	// puntero en hexadecimal, y un vector entre llaves ({1, 2, 4}).
 	std::vector<std::pair<std::string, std::string>> resultados;
 	// Principios de los datos (@dato) que se ven en el marco de
-	// main, o en el del bucle de menú, en alguna parada.
+	// main, o en el del bucle de menú, en alguna parada, escritos igual
+	// («leidos = {1, 2, 4}», «volumen = 27»).
 	std::vector<std::pair<std::string, std::string>> datos_de_fuera;
 };
 

@@ -2,7 +2,7 @@
 // fuentes de los programas, como los usa quien los depura: cada rutina de un
 // objeto con su código y su línea en el fichero de su unidad, y las fuentes
 // desde cualquier carpeta. Las sesiones de cada
-// programa las declaran sus pruebas (tests/sesiones.h).
+// programa las declaran sus pruebas (tests/depuradores/sesiones.h).
 //
 // Con CUENTAS_CONSTRUCCION se mira otra carpeta de compilación (la de las
 // medidas, por ejemplo) en lugar de esta; debe estar dentro del proyecto, como

@@ -338,7 +338,7 @@ TEST_P(programas, cada_fuente_que_nombra_se_instala)
 // Endurecido como los paquetes de Debian, salvo _FORTIFY_SOURCE, que sin
 // optimizar no comprueba nada: independiente de la posición, RELRO completo
 // con enlace inmediato, pila no ejecutable y cada unidad con el protector de
-// pila (que tests/desborde.cpp ve actuar).
+// pila (que tests/entregados/desborde.cpp ve actuar).
 TEST_P(programas, endurecido)
 {
 	std::string p = ruta(GetParam());

@@ -8,8 +8,8 @@
 # las cabeceras de otros: un <menu.h> ajeno (el de ncurses) se sigue
 # encontrando. Los programas de C se compilan también como C++, con CXX.
 #
-#   tests/enlazar.sh CARPETA_DEL_PROYECTO MINMAX CC CXX OBJCOPY [EMULADOR]
-# shellcheck source=tests/enlazar_prologo.sh
+#   tests/entregados/enlazar.sh CARPETA_DEL_PROYECTO MINMAX CC CXX OBJCOPY [EMULADOR]
+# shellcheck source=tests/entregados/enlazar_prologo.sh
 . "$(dirname "$0")/enlazar_prologo.sh"
 minmax=$2
 
@@ -45,8 +45,8 @@ da() {
 }
 
 # Las siete rutinas de auxliares.o desde C y desde C++.
-enlazar "$cc" usa_auxliares "--cflags --libs cuentas-auxliares" "$fuentes/tests/usa_auxliares.c"
-enlazar "$cxx" usa_auxliares_cxx "--cflags --libs cuentas-auxliares" "$(en_cxx "$fuentes/tests/usa_auxliares.c")"
+enlazar "$cc" usa_auxliares "--cflags --libs cuentas-auxliares" "$fuentes/tests/entregados/usa_auxliares.c"
+enlazar "$cxx" usa_auxliares_cxx "--cflags --libs cuentas-auxliares" "$(en_cxx "$fuentes/tests/entregados/usa_auxliares.c")"
 for p in usa_auxliares usa_auxliares_cxx; do
 	da $p '1 2 3\n' \
 	    '\n\nEscriba las componentes del vector: (  1.00   2.00   3.00 )\n( -3.00   6.00  -3.00 )\n32.00 5.00'
@@ -63,16 +63,16 @@ cmp "$raiz/minmax.salida" "$raiz/minmax.esperada" || fallo "minmax enlazado de n
 # Un programa con su propio main: main.o se enlaza con su main debilitado,
 # y gana el del programa.
 "$objcopy" --weaken-symbol=main "$objeto" "$raiz/extremos.o"
-enlazar "$cc" usa_extremos "--cflags --libs cuentas-minmax" "$fuentes/tests/usa_extremos.c" "$raiz/extremos.o"
-enlazar "$cxx" usa_extremos_cxx "--cflags --libs cuentas-minmax" "$(en_cxx "$fuentes/tests/usa_extremos.c")" \
+enlazar "$cc" usa_extremos "--cflags --libs cuentas-minmax" "$fuentes/tests/entregados/usa_extremos.c" "$raiz/extremos.o"
+enlazar "$cxx" usa_extremos_cxx "--cflags --libs cuentas-minmax" "$(en_cxx "$fuentes/tests/entregados/usa_extremos.c")" \
     "$raiz/extremos.o"
 for p in usa_extremos usa_extremos_cxx; do
 	da $p '' '\nEl valor mínimo es -7\n\nEl valor máximo es 12\n\nEl valor medio es  2'
 done
 
 # Un programa en C con su propia tabla de opciones y solo el bucle de menú.
-enlazar "$cc" usa_menu "--cflags --libs cuentas-menu" "$fuentes/tests/usa_menu.c"
-enlazar "$cxx" usa_menu_cxx "--cflags --libs cuentas-menu" "$(en_cxx "$fuentes/tests/usa_menu.c")"
+enlazar "$cc" usa_menu "--cflags --libs cuentas-menu" "$fuentes/tests/entregados/usa_menu.c"
+enlazar "$cxx" usa_menu_cxx "--cflags --libs cuentas-menu" "$(en_cxx "$fuentes/tests/entregados/usa_menu.c")"
 for p in usa_menu usa_menu_cxx; do
 	da $p 'h\nx\nH\nq\n' '\nh) Saludar q) Salir: hola 1\n\nh) Saludar q) Salir: \n\nOpción incorrecta\n\n\nh) Saludar q) Salir: hola 2\n\nh) Saludar q) Salir: \n\nSaliendo'
 done

@@ -2,8 +2,11 @@
 # Un diálogo de un programa, como los de su carpeta (ejemplo.*, exactos/*) o
 # los que se hacen con ellos: BASE.entrada, su entrada estándar (sin ella,
 # /dev/null), y BASE.argumentos, sus argumentos, uno por línea. La única
-# forma de leerlos de las órdenes del proyecto, que lo leen con
-# «. tests/dialogo.sh».
+# forma de leerlos fuera de las pruebas de CMake, que lo leen con
+# «. comun/dialogo.sh» desde la carpeta del proyecto: las medidas
+# (bench/run), los fuzzers (fuzz/run), los diálogos al azar de CI (.ci/azar)
+# y la prueba del paquete instalado (debian/tests/dialogos), que lo trae de
+# las fuentes del paquete: cambiarlo cambia también esa prueba.
 
 # dialogo BASE ORDEN...: ORDEN, con los argumentos del diálogo detrás, y su
 # entrada.

@@ -5,7 +5,7 @@
 # mismo, cada fichero con su fecha (la de una carpeta cambia con lo que se
 # pone y se quita en ella); en uno que no existía, nada.
 #
-#   tests/quitar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO
+#   tests/entregados/quitar_instalado.sh CARPETA_DE_COMPILACIÓN CARPETA_DEL_PROYECTO
 set -eu
 construccion=$1
 fuentes=$2

@@ -6,7 +6,7 @@
 # nada vigila.
 #
 #   cmake -DCONSTRUCCION=... -DFUENTES=... -DCARPETAS=REGEX -DGCOVR=... -DCTEST=... \
-#       -P cmake/cobertura.cmake
+#       -P tests/cobertura/cobertura.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE cuentas "${CONSTRUCCION}/*.gcda")

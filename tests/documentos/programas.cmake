@@ -4,12 +4,13 @@
 # cuenta los programas con palabras: un programa más no cambia ningún texto
 # salvo la lista del README.
 #
-#   cmake -P cmake/programas.cmake LISTA carpetas    cada carpeta con ejemplo.salida está en la lista
-#   cmake -P cmake/programas.cmake LISTA readme      el README los nombra
-#   cmake -P cmake/programas.cmake LISTA pagina P    VÉASE TAMBIÉN de P nombra cuentas(7)
+#   cmake -P tests/documentos/programas.cmake LISTA carpetas    cada carpeta con ejemplo.salida está en la lista
+#   cmake -P tests/documentos/programas.cmake LISTA readme      el README los nombra
+#   cmake -P tests/documentos/programas.cmake LISTA pagina P    VÉASE TAMBIÉN de P nombra cuentas(7)
 cmake_minimum_required(VERSION 3.25)
 
-cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH proyecto)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH pruebas)
+cmake_path(GET pruebas PARENT_PATH proyecto)
 file(STRINGS "${CMAKE_ARGV3}" programas)
 set(que "${CMAKE_ARGV4}")
 set(faltas)
@@ -42,7 +43,7 @@ elseif(que STREQUAL "pagina")
     list(APPEND faltas "${p}/${p}.1: VÉASE TAMBIÉN no nombra cuentas(7)")
   endif()
 else()
-  message(FATAL_ERROR "uso: cmake -P cmake/programas.cmake LISTA carpetas|readme|pagina PROGRAMA")
+  message(FATAL_ERROR "uso: cmake -P tests/documentos/programas.cmake LISTA carpetas|readme|pagina PROGRAMA")
 endif()
 
 if(faltas)

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Instala la compilación en una carpeta temporal, con --prefix (con un
-# blanco) y con DESTDIR, y enlaza contra lo instalado con tests/enlazar.sh,
-# que recibe CC, CXX, OBJCOPY y EMULADOR.
+# blanco) y con DESTDIR, y enlaza contra lo instalado con enlazar.sh, que
+# recibe CC, CXX, OBJCOPY y EMULADOR.
 #
-#   tests/enlazar_instalado.sh CARPETA_DEL_PROYECTO CARPETA_DE_COMPILACIÓN CC CXX OBJCOPY [EMULADOR]
-# shellcheck source=tests/enlazar_prologo.sh
+#   tests/entregados/enlazar_instalado.sh CARPETA_DEL_PROYECTO CARPETA_DE_COMPILACIÓN CC CXX OBJCOPY [EMULADOR]
+# shellcheck source=tests/entregados/enlazar_prologo.sh
 . "$(dirname "$0")/enlazar_prologo.sh"
 construccion=$2
 
@@ -64,5 +64,5 @@ done
 [ "$(pkg-config --modversion cuentas-menu)" = "$(pkg-config --modversion cuentas-minmax)" ] ||
     fallo "cuentas-menu no es de la versión de cuentas-minmax"
 
-sh "$fuentes/tests/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$cxx" "$objcopy" "$emulador"
+sh "$fuentes/tests/entregados/enlazar.sh" "$fuentes" "$construccion/minmax/minmax" "$cc" "$cxx" "$objcopy" "$emulador"
 echo "enlazar_instalado: instalado con --prefix y con DESTDIR"

@@ -1,6 +1,6 @@
 # shellcheck shell=sh disable=SC2034  # sus variables las usa quien lo lee
-# El principio de tests/enlazar.sh y de tests/enlazar_instalado.sh, que lo
-# leen con «.»: sus argumentos,
+# El principio de enlazar.sh y de enlazar_instalado.sh, que lo leen con
+# «.»: sus argumentos,
 #
 #   CARPETA_DEL_PROYECTO OTRA CC CXX OBJCOPY [EMULADOR]
 #
