@@ -175,17 +175,21 @@ std::set<std::string> fuentes_nombradas(const std::string &fichero)
 	ajustes desde_la_raiz{.plazo_ms = plazo_de_las_herramientas_ms};
 	desde_la_raiz.carpeta = "/";
 	std::set<std::string> nombradas;
-	// gdb las separa con «, », y una ruta puede llevar blancos.
+	// gdb las separa con «, », y la carpeta puede llevar blancos y comas
+	// («Año 2027, curso»): cada una es lo que sigue a la carpeta hasta la
+	// siguiente «, », porque las rutas del proyecto no llevan ninguna.
+	const std::string en_la_carpeta = carpeta + "/";
 	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
 	    "set debuginfod enabled off", "-ex", "info sources", fichero}, desde_la_raiz))) {
 		// La línea del fichero cuyas fuentes siguen.
 		if (l.ends_with(":"))
 			continue;
-		for (size_t i = 0, fin; i < l.size(); i = fin + 2) {
-			fin = std::min(l.find(", ", i), l.size());
-			std::string f = l.substr(i, fin - i);
-			if (f.starts_with(carpeta + "/"))
-				nombradas.insert(f.substr(f.find_first_not_of('/', carpeta.size())));
+		for (size_t i = l.find(en_la_carpeta), fin; i != std::string::npos;
+		    i = l.find(en_la_carpeta, fin)) {
+			const size_t desde = l.find_first_not_of('/', i + en_la_carpeta.size());
+			fin = std::min(l.find(", ", desde), l.size());
+			if (i == 0 || l.compare(i - 2, 2, ", ") == 0)
+				nombradas.insert(l.substr(desde, fin - desde));
 		}
 	}
 	return nombradas;
@@ -300,9 +304,13 @@ TEST(unidades, sin_fortify_source_en_su_orden)
 {
 	if (std::string(GENERADOR) != "Ninja")
 		GTEST_SKIP() << "la orden se lee de ninja";
-	std::istringstream objetos(OBJETOS_DE_UNIDADES);
+	// ninja nombra cada objeto desde la carpeta de compilación.
+	const std::string carpeta = std::string(DIR_CONSTRUCCION) + "/";
 	int vistas = 0;
-	for (std::string objeto; objetos >> objeto; vistas++) {
+	for (std::string objeto : lineas(contenido(OBJETOS_DE_UNIDADES))) {
+		if (objeto.starts_with(carpeta))
+			objeto.erase(0, carpeta.size());
+		vistas++;
 		std::string macros = macros_de_la_orden(objeto);
 		EXPECT_NE(macros.find("#define __cplusplus"), std::string::npos) << objeto << " sin su orden";
 		EXPECT_EQ(macros.find("#define _FORTIFY_SOURCE"), std::string::npos) << objeto;
