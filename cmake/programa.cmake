@@ -15,8 +15,11 @@
 # Su carpeta trae su ejecución de ejemplo: ejemplo.entrada (la entrada
 # estándar), ejemplo.argumentos (uno por línea) y ejemplo.salida, la única
 # obligada. OBJETIVO es lo que puede costar su ejecución de ejemplo en veces
-# un programa de C vacío (bench/run), y va a la lista objetivos de la
-# compilación, «NOMBRE VECES» por línea.
+# un programa de C vacío (bench/run): lo medido con el compilador que más
+# cuesta de los tres (GCC, clang 14 y clang 19) más 0,01, más de lo que
+# cuesta cargar una función más de la biblioteca de C (HACKING.md,
+# «Medidas»). Va a la lista objetivos de la compilación, «NOMBRE VECES» por
+# línea.
 #
 # Lo que le falte de su carpeta (su ejecución de ejemplo, su página) va a
 # la propiedad global CUENTAS_LO_QUE_FALTA, una línea por fichero, y lo dice

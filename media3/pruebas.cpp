@@ -47,8 +47,9 @@ const sesion la_sesion = {"media3",
 	    {{"main", "media3/main.cpp"}, {"a_entero", "comun/enteros.h"},
 	     {"estado_final", "comun/salida.h"}},
 	    {{"a_entero", "1"}},
-	    {{"main", "leidos = {1, 2, 4}"}, {"main", "num1 = 1"}, {"main", "num2 = 2"},
-	     {"main", "num3 = 4"}, {"main", "suma = 7"}, {"main", "media = 2"}}};
+	    {{"main", "leido1 = 1"}, {"main", "leido2 = 2"}, {"main", "leido3 = 4"},
+	     {"main", "num1 = 1"}, {"main", "num2 = 2"}, {"main", "num3 = 4"},
+	     {"main", "suma = 7"}, {"main", "media = 2"}}};
 
 const pruebas_de_siempre pruebas = {casos, dialogos, lecturas, la_sesion};
 PRUEBAS_DE_SIEMPRE(media3, pruebas);

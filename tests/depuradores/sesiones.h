@@ -33,7 +33,7 @@ struct sesion {
 	std::vector<std::pair<std::string, std::string>> resultados;
 	// Principios de los datos (@dato) que se ven en el marco de
 	// main, o en el del bucle de menú, en alguna parada, escritos igual
-	// («leidos = {1, 2, 4}», «volumen = 27»).
+	// («num1 = 1», «volumen = 27»).
 	std::vector<std::pair<std::string, std::string>> datos_de_fuera;
 };
 
