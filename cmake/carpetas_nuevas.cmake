@@ -2,11 +2,11 @@
 # para que quitar lo instalado deje el prefijo como estaba, con las carpetas
 # que ya había aunque estén vacías. Son las carpetas de destino de las
 # reglas de instalación de esta compilación (sus cmake_install.cmake), y sus
-# carpetas de encima, que aún no existen. Las escribe en
-# install_carpetas.txt, junto a install_manifest.txt, de la más honda a la
-# menos, con DESTDIR delante si se da, como los ficheros del manifiesto; si
-# ya había una lista de una instalación anterior, sigue con las suyas que
-# aún existen, porque también las creó una instalación.
+# carpetas de encima, que aún no existen (bajo DESTDIR, si se da). Las
+# escribe en install_carpetas.txt, junto a install_manifest.txt, de la más
+# honda a la menos, sin DESTDIR, como los ficheros del manifiesto; si ya
+# había una lista de una instalación anterior, sigue con las suyas que aún
+# existen, porque también las creó una instalación.
 #
 # Se incluye desde install(CODE) con CUENTAS_CONSTRUCCION, la carpeta de
 # compilación.
@@ -17,7 +17,7 @@ foreach(guion IN LISTS guiones)
   foreach(linea IN LISTS lineas)
     string(REGEX REPLACE ".*file\\(INSTALL DESTINATION \"([^\"]*)\".*" "\\1" destino "${linea}")
     string(CONFIGURE "${destino}" destino)
-    list(APPEND destinos "$ENV{DESTDIR}${destino}")
+    list(APPEND destinos "${destino}")
   endforeach()
 endforeach()
 
@@ -26,7 +26,7 @@ set(nuevas)
 if(EXISTS "${lista}")
   file(STRINGS "${lista}" anteriores)
   foreach(carpeta IN LISTS anteriores)
-    if(IS_DIRECTORY "${carpeta}")
+    if(IS_DIRECTORY "$ENV{DESTDIR}${carpeta}")
       list(APPEND nuevas "${carpeta}")
     endif()
   endforeach()
@@ -34,7 +34,7 @@ endif()
 foreach(carpeta IN LISTS destinos)
   cmake_path(NORMAL_PATH carpeta)
   string(REGEX REPLACE "/$" "" carpeta "${carpeta}")
-  while(NOT EXISTS "${carpeta}" AND NOT carpeta STREQUAL "")
+  while(NOT EXISTS "$ENV{DESTDIR}${carpeta}" AND NOT carpeta MATCHES "^/?$")
     list(APPEND nuevas "${carpeta}")
     cmake_path(GET carpeta PARENT_PATH carpeta)
   endwhile()
