@@ -36,7 +36,7 @@ std::vector<std::string> orden_de_gdb(const std::vector<std::string> &argumentos
 {
 	std::vector<std::string> orden = {GDB, "-nx", "-batch", "-iex", "set debuginfod enabled off"};
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
-	return orden;
+	return en_c_utf8(orden);
 }
 
 // El lldb de Debian 12 necesita que se le diga dónde está su Python.
@@ -45,7 +45,7 @@ std::vector<std::string> orden_de_lldb(const std::vector<std::string> &argumento
 	std::vector<std::string> orden = {"env", std::string("PYTHONPATH=") + LLDB_PYTHONPATH, LLDB,
 	    "-b", "-x"};
 	orden.insert(orden.end(), argumentos.begin(), argumentos.end());
-	return orden;
+	return en_c_utf8(orden);
 }
 
 ajustes ajustes_del_depurador(const char *desde)

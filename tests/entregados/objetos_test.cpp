@@ -95,8 +95,8 @@ std::map<std::string, rutina_vista> vistas_por_gdb(const std::string &fichero,
 		orden += " " + r;
 	std::map<std::string, rutina_vista> vistas;
 	rutina_vista *actual = nullptr;
-	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
-	    "set debuginfod enabled off", "-x", NOMBRES_PY, "-ex", orden, fichero}))) {
+	for (const std::string &l : lineas(salida_de(en_c_utf8({GDB, "-nx", "-batch", "-iex",
+	    "set debuginfod enabled off", "-x", NOMBRES_PY, "-ex", orden, fichero})))) {
 		std::vector<std::string> c = campos(l);
 		if (l.starts_with("@rutina ")) {
 			// La ruta del fichero puede llevar blancos.
@@ -179,8 +179,8 @@ std::set<std::string> fuentes_nombradas(const std::string &fichero)
 	// («Año 2027, curso»): cada una es lo que sigue a la carpeta hasta la
 	// siguiente «, », porque las rutas del proyecto no llevan ninguna.
 	const std::string en_la_carpeta = carpeta + "/";
-	for (const std::string &l : lineas(salida_de({GDB, "-nx", "-batch", "-iex",
-	    "set debuginfod enabled off", "-ex", "info sources", fichero}, desde_la_raiz))) {
+	for (const std::string &l : lineas(salida_de(en_c_utf8({GDB, "-nx", "-batch", "-iex",
+	    "set debuginfod enabled off", "-ex", "info sources", fichero}), desde_la_raiz))) {
 		// La línea del fichero cuyas fuentes siguen.
 		if (l.ends_with(":"))
 			continue;

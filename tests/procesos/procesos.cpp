@@ -221,6 +221,12 @@ ejecucion ejecutar(const std::vector<std::string> &orden, const std::string &ent
 	return r;
 }
 
+std::vector<std::string> en_c_utf8(std::vector<std::string> orden)
+{
+	orden.insert(orden.begin(), {"env", "LC_ALL=C.UTF-8"});
+	return orden;
+}
+
 std::vector<std::string> emulada(const std::vector<std::string> &orden)
 {
 	std::vector<std::string> emulada;

@@ -59,6 +59,11 @@ long long ahora_ms();
 // compilación cruzada, bajo su emulador.
 std::vector<std::string> emulada(const std::vector<std::string> &orden);
 
+// La orden en la localización C.UTF-8, que tiene toda Debian: gdb y lldb,
+// con su Python, leen entonces rutas con letras con acento y escriben en
+// inglés, sea cual sea la localización de quien pasa las pruebas.
+std::vector<std::string> en_c_utf8(std::vector<std::string> orden);
+
 // El plazo de una herramienta (gdb, nm, readelf, man...), que puede tardar
 // más que un programa con la máquina cargada.
 inline constexpr int plazo_de_las_herramientas_ms = 100000;
